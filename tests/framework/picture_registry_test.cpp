@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/resourcelib/picture_registry.h"
 #include "framework/resourcelib/transparent_colour.h"
 
