@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move search: every legal word placement for a set of letters on a
-// board, found line by line with the dictionary's board-line query, scored
-// and ranked. Used by the computer players, the proposals list, Duplicate
-// and the problem solver.
+// board, found by the dictionary's board query (every line at once; line by
+// line on boards whose tiles stack), scored and ranked. Used by the computer players, the proposals list,
+// Duplicate and the problem solver.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +38,39 @@ struct SearchOptions {
     std::function<void(Tcoup &move, const Grid &grid)> adjust;
 };
 
+// A starting square of a line for the searches that walk each start on its
+// own: from square `start` (1-based), the pattern of the squares a rack of
+// `rackLength` tiles reaches (a played tile's capital, '*' for an empty
+// square), their heights and the least length of a word that joins the
+// board from there. LineStarts gives those of line `line` in direction dir
+// from which a word can join the board, each square's cross-word constraint
+// being in `checks` (empty for none).
+struct LineStart {
+    int start = 0;
+    std::string pattern;
+    std::vector<int> heights;
+    int minLength = 0;
+};
+std::vector<LineStart> LineStarts(const Grid &grid, char dir, int line, int size, int rackLength,
+                                  const std::vector<std::string> &checks);
+// Puts back in a word found from `start` the letters of the played squares
+// it keeps as they are on the board (a played joker in lower case).
+void PutBackBoardLetters(const Grid &grid, char dir, int line, const LineStart &start, std::string &word);
+
+// Where the opening words go, each placement once, in this order: from each
+// of `starts` in its direction when there are any, else through each of the
+// layout's starting squares, down then across, for each word and each of
+// its letters on the square.
+struct OpeningPlacement {
+    std::size_t word; // index in the words
+    char dir;
+    int col;
+    int row;
+};
+std::vector<OpeningPlacement> OpeningPlacements(const std::vector<std::string> &words,
+                                                const BoardLayout &layout,
+                                                const std::vector<GameRules::OpeningStart> &starts, int size);
+
 class MoveSearch {
 public:
     MoveSearch(const TDictionnaire &dictionary, const BoardLayout &layout = BoardLayout::Classic(),
@@ -60,6 +93,12 @@ public:
                               std::vector<Tcoup> &out) const;
 
 private:
+    // The words of the lines of `dirs` ('V', 'H') found by one board query;
+    // and on a board whose tiles stack, the words of each start of a line.
+    void GenerateWordMoves(const Grid &grid, const std::string &letters, const std::string &dirs,
+                           const SearchOptions &options, std::vector<Tcoup> &out) const;
+    void GenerateStackedLineMoves(const Grid &grid, const std::string &letters, char dir,
+                                  const SearchOptions &options, std::vector<Tcoup> &out) const;
     Tcoup Candidate(const Grid &grid, const std::string &word, char dir, int col, int row,
                     const SearchOptions &options) const;
 
