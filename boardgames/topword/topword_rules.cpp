@@ -33,6 +33,10 @@ scrabble::GameRules MakeRules(const scrabble::BoardLayout &layout)
     r.rackSize = 7;
     r.minFirstWord = 2;
     r.openingMinLength = 2;
+    // The computer's first word: down the first of the two central columns
+    // or across the first of the two central rows.
+    r.openingColumn = layout.Size() / 2;
+    r.openingRow = layout.Size() / 2;
     r.movesKeepRack = false;
     r.searchExchanges = false;
     r.oneTileDroppedInExchange = true;

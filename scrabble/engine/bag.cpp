@@ -183,7 +183,7 @@ ExchangeCheck BoardGame::CheckExchange(const std::string &request) const
         check.code = 1;
         return check;
     }
-    if (BagSize() < 7) {
+    if (BagSize() < kExchangeBagMinimum) {
         check.code = 2;
         return check;
     }

@@ -351,6 +351,23 @@ std::vector<Tcoup> BoardGame::GenerateMoves(const MoveSearch &search, int player
     return search.GenerateMoves(grid, RackLetters(player), options);
 }
 
+bool BoardGame::CanExchange() const
+{
+    return rules_->exchangeAllowed && BagSize() >= kExchangeBagMinimum;
+}
+
+std::vector<Tcoup> BoardGame::ComputerMoves(const MoveSearch &search, int player)
+{
+    std::vector<Tcoup> candidates = GenerateMoves(search, player);
+    if (std::any_of(candidates.begin(), candidates.end(),
+                    [](const Tcoup &move) { return move.IsPlacement(); }))
+        return candidates;
+    const std::string rack = RackLetters(player);
+    if (!rack.empty() && CanExchange())
+        return {Tcoup::MakeExchange(player, rack)};
+    return {Tcoup::MakePass(player)};
+}
+
 const Tcoup &BoardGame::PickComputerMove(const std::vector<Tcoup> &candidates, int level)
 {
     return candidates.at(std::size_t(PickComputerIndex(level, int(candidates.size()), random)));

@@ -191,6 +191,14 @@ public:
     virtual void Scored(Tcoup &move, const Grid &grid) const;
     // Candidates for a player's rack (tiles laid this turn go back first).
     std::vector<Tcoup> GenerateMoves(const MoveSearch &search, int player);
+    // The candidates a computer chooses from: the search's when it finds a
+    // word; otherwise the exchange of the whole rack when the game and the
+    // bag allow one, else a pass (so that the game moves on and ends).
+    std::vector<Tcoup> ComputerMoves(const MoveSearch &search, int player);
+    // Whether the current rules and bag allow an exchange (the human's too).
+    bool CanExchange() const;
+    // The tiles the bag must hold for an exchange.
+    static constexpr int kExchangeBagMinimum = 7;
     // A computer's choice by level among the candidates.
     virtual const Tcoup &PickComputerMove(const std::vector<Tcoup> &candidates, int level);
     // Records a candidate for the current player and moves its tiles.
@@ -204,7 +212,15 @@ public:
     std::string StatusText(const Tcoup &move) const;  // "%s joue « %s »."
     std::string HistoryLine(const Tcoup &move) const; // "%d %s (%s)"
     std::vector<std::string> ReportLines() const;     // board picture and move lines
+    // Over when the bag is empty and a rack too, or when every player just
+    // passed with an empty bag (more than 10 moves played); and, bag or no
+    // bag, when every player passed or exchanged in kScorelessRounds rounds
+    // in a row.
     bool IsGameOver() const;
+    static constexpr int kScorelessRounds = 2;
+    // The passes and exchanges that end the history (the end-of-game
+    // adjustments after them left out).
+    int ScorelessTurns() const;
     virtual void ApplyEndOfGame();
     std::string SquareDescription(int col, int row) const;
 

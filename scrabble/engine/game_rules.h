@@ -51,6 +51,11 @@ struct GameRules {
         int row = 0;
     };
     std::vector<OpeningStart> openingStarts;
+    // The computer's first word through the starting squares lies down this
+    // column or across this row (0: down or across any line through one of
+    // them), covering a starting square.
+    int openingColumn = 0;
+    int openingRow = 0;
     // The computer's first word: letters at least.
     int openingMinLength = 2;
     // The manual draw asks for the whole bag when it holds no more tiles

@@ -40,8 +40,26 @@ std::vector<std::string> BoardGame::ReportLines() const
     return lines;
 }
 
+int BoardGame::ScorelessTurns() const
+{
+    int turns = 0;
+    for (std::size_t i = history_.Moves().size(); i-- > 0;) {
+        const char kind = history_[i].Kind;
+        if (kind == Penalty || kind == Bonus)
+            continue;
+        if (kind != Pass && kind != Exchange)
+            break;
+        ++turns;
+    }
+    return turns;
+}
+
 bool BoardGame::IsGameOver() const
 {
+    // Two rounds in which nobody laid a word: nobody can, or will, and the
+    // game would go on for ever, however many tiles the bag holds.
+    if (PlayerCount() > 0 && ScorelessTurns() >= kScorelessRounds * PlayerCount())
+        return true;
     if (!bag_.Empty())
         return false;
     for (int player = 1; player <= PlayerCount(); ++player)

@@ -17,8 +17,8 @@ MoveSearch::MoveSearch(const TDictionnaire &dictionary, const BoardLayout &layou
 
 MoveSearch::MoveSearch(const TDictionnaire &dictionary, const GameRules &rules)
     : dictionary_(dictionary), layout_(*rules.layout), rules_(*rules.scoring),
-      openingStarts_(rules.openingStarts), openingMinLength_(rules.openingMinLength),
-      maxStackHeight_(rules.maxStackHeight)
+      openingStarts_(rules.openingStarts), openingColumn_(rules.openingColumn), openingRow_(rules.openingRow),
+      openingMinLength_(rules.openingMinLength), maxStackHeight_(rules.maxStackHeight)
 {
 }
 
@@ -227,13 +227,15 @@ void MoveSearch::GenerateOpeningMoves(const Grid &grid, const std::string &lette
     const std::vector<std::string> crossChecks(static_cast<std::size_t>(size));
     const std::vector<std::string> words =
         dictionary_.PlaceableWords(letters, options.maxTiles, openingMinLength_, size, pattern, crossChecks);
-    for (const OpeningPlacement &place : OpeningPlacements(words, layout_, openingStarts_, size))
+    for (const OpeningPlacement &place :
+         OpeningPlacements(words, layout_, openingStarts_, size, openingColumn_, openingRow_))
         out.push_back(Candidate(grid, words[place.word], place.dir, place.col, place.row, options));
 }
 
 std::vector<OpeningPlacement> OpeningPlacements(const std::vector<std::string> &words,
                                                 const BoardLayout &layout,
-                                                const std::vector<GameRules::OpeningStart> &starts, int size)
+                                                const std::vector<GameRules::OpeningStart> &starts, int size,
+                                                int column, int row)
 {
     std::vector<OpeningPlacement> places;
     if (!starts.empty()) {
@@ -252,12 +254,14 @@ std::vector<OpeningPlacement> OpeningPlacements(const std::vector<std::string> &
     for (const SquarePos &start : layout.StartSquares()) {
         const int cc = start.col;
         const int cr = start.row;
+        const bool down = column == 0 || cc == column;
+        const bool across = row == 0 || cr == row;
         for (std::size_t w = 0; w < words.size(); ++w) {
             const int length = int(words[w].size());
             for (int b = 1; b <= length; ++b) {
-                if (cr + 1 - b >= 1 && cr - b + length <= size && firstTime('V', cc, cr + 1 - b, w))
+                if (down && cr + 1 - b >= 1 && cr - b + length <= size && firstTime('V', cc, cr + 1 - b, w))
                     places.push_back({w, 'V', cc, cr + 1 - b});
-                if (cc + 1 - b >= 1 && cc - b + length <= size && firstTime('H', cc + 1 - b, cr, w))
+                if (across && cc + 1 - b >= 1 && cc - b + length <= size && firstTime('H', cc + 1 - b, cr, w))
                     places.push_back({w, 'H', cc + 1 - b, cr});
             }
         }

@@ -60,7 +60,8 @@ void PutBackBoardLetters(const Grid &grid, char dir, int line, const LineStart &
 // Where the opening words go, each placement once, in this order: from each
 // of `starts` in its direction when there are any, else through each of the
 // layout's starting squares, down then across, for each word and each of
-// its letters on the square.
+// its letters on the square; a word laid down goes in column `column` only,
+// and one laid across in row `row` only, when they are not 0.
 struct OpeningPlacement {
     std::size_t word; // index in the words
     char dir;
@@ -69,7 +70,8 @@ struct OpeningPlacement {
 };
 std::vector<OpeningPlacement> OpeningPlacements(const std::vector<std::string> &words,
                                                 const BoardLayout &layout,
-                                                const std::vector<GameRules::OpeningStart> &starts, int size);
+                                                const std::vector<GameRules::OpeningStart> &starts, int size,
+                                                int column = 0, int row = 0);
 
 class MoveSearch {
 public:
@@ -106,6 +108,8 @@ private:
     const BoardLayout &layout_;
     const ScoringRules &rules_;
     std::vector<GameRules::OpeningStart> openingStarts_;
+    int openingColumn_ = 0;
+    int openingRow_ = 0;
     int openingMinLength_ = 2;
     int maxStackHeight_ = 1;
 };

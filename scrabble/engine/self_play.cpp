@@ -22,6 +22,8 @@ void SelfPlay::NewGame()
     candidates_.clear();
     movesPlayed_ = 0;
     game_.NewGame();
+    if (afterNewGame)
+        afterNewGame(game_);
 }
 
 void SelfPlay::NextPlayer()
@@ -34,7 +36,7 @@ void SelfPlay::SearchComputerMove()
 {
     if (beforeSearch)
         beforeSearch(game_);
-    candidates_ = game_.GenerateMoves(search_, game_.CurrentPlayer);
+    candidates_ = game_.ComputerMoves(search_, game_.CurrentPlayer);
 }
 
 bool SelfPlay::PlayComputerMove()

@@ -18,6 +18,9 @@ class SelfPlay : public TurnHost {
 public:
     SelfPlay(BoardGame &game, const MoveSearch &search) : game_(game), search_(search) {}
 
+    // After the new game, before the first deal (a test or a tool sets the
+    // racks or the bag up there; the deal fills the empty slots only).
+    std::function<void(BoardGame &game)> afterNewGame;
     // Before each search, with the rack dealt.
     std::function<void(const BoardGame &game)> beforeSearch;
     // After each move a computer played, with the board as it was before.

@@ -55,7 +55,7 @@ void TurnDriver::Reopened(bool gameOver, std::int64_t now)
         Step = 0;
     if (Phase == 1 && Step == 2)
         Step = 1;
-    if ((Phase == 1 || Phase == 11) && !gameOver)
+    if ((Phase == 1 || Phase == 11 || (Phase == 0 && Step == 2)) && !gameOver)
         PendingCommands.push_back({'D', 0});
     PhaseStart = now;
 }
@@ -108,6 +108,10 @@ void TurnDriver::StepPhase(TurnHost &host)
             if (host.IsGameOver()) {
                 Step = 2;
                 host.GameOverFound();
+                // A game may end right after an exchange: the player draws
+                // his new tiles before the racks are counted (with an empty
+                // bag the deal changes nothing).
+                PendingCommands.push_back({'D', 0});
             } else {
                 host.NextPlayer();
                 Step = 1;

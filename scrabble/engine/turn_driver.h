@@ -6,7 +6,7 @@
 // does them: the rules answer and the window draws.
 //
 // Phases: -1 new game (0: reset, 1: first turn), 0 between turns (0: next
-// player or end, 1: deal, 2: end-of-game adjustments), 1 a turn (0: who
+// player or end, 1: deal, 2: a last deal, then the end-of-game adjustments), 1 a turn (0: who
 // plays, 1: waiting for the human, 2: validation), 11 a computer's turn (0:
 // search, 1: play), -2 game over. Pending commands run before any step: 'C'
 // the players' configuration, 'D' the deal.
@@ -71,9 +71,9 @@ public:
     // The steps each phase knows (a saved game's phase and step are checked).
     static bool KnownState(int phase, int step);
     // A reopened game: a computer's search starts again, a validation that
-    // was asked for is asked again, and a turn that was under way gets its
-    // deal again (the deal fills empty slots only, so a completed one changes
-    // nothing).
+    // was asked for is asked again, and a turn that was under way, or the
+    // end that was found, gets its deal again (the deal fills empty slots
+    // only, so a completed one changes nothing).
     void Reopened(bool gameOver, std::int64_t now);
 
 private:

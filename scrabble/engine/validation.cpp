@@ -247,6 +247,12 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
         return fail(11);
     }
 
+    if (!firstMove && !Connected(played, col, row, dir, recorded)) {
+        undo();
+        return fail(15);
+    }
+
+    // Only a placement that can be played asks about the words it forms.
     auto known = [&](const std::string &word) {
         if (dictionary == nullptr || dictionary->Contains(UpperCase(word)))
             return true;
@@ -259,10 +265,6 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
             undo();
             return result;
         }
-    if (!firstMove && !Connected(played, col, row, dir, recorded)) {
-        undo();
-        return fail(15);
-    }
 
     // Score on the board as it will be: played tiles and the tiles used.
     Grid grid = played;

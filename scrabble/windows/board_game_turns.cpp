@@ -179,7 +179,7 @@ bool TFBoardGame::ValidateHumanMove()
 void TFBoardGame::SearchComputerMove()
 {
     SetBusy(1);
-    Candidates = game_->GenerateMoves(*search_, game_->CurrentPlayer);
+    Candidates = game_->ComputerMoves(*search_, game_->CurrentPlayer);
     SetBusy(0);
 }
 

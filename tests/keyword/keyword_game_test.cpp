@@ -8,10 +8,12 @@
 #include <sstream>
 
 #include "boardgames/keyword/keyword_game.h"
+#include "boardgames/keyword/keyword_validation.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble/engine/self_play.h"
 #include "scrabble/engine/text.h"
+#include "scrabble_test_support.h"
 
 using keyword::Game;
 using scrabble::Tcoup;
@@ -143,5 +145,50 @@ TEST(KeyWordGame, NoKeyWithoutThreeLetterWordsAndDamagedKeysAreRefused)
         back.Players = saved.Players;
         savefile::TypedReader in(stream);
         EXPECT_THROW(back.Read(in), savefile::ReadError) << what;
+    }
+}
+
+TEST(KeyWordGame, OnlyAPlayablePlacementAsksAboutItsWords)
+{
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"CLEF", "CLEFS"});
+    Game game(4);
+    game.Players = {{"Rouge", 0, 0, {}, 1}, {"Bleu", 0, 0, {}, 2}};
+    game.NewGame();
+    game.RecordMove(Tcoup::MakePass(2));
+    scrabble_test::PlayWord(game, "CLEF", 'H', 9, 10);
+    SetRack(game, 1, "SATINERUOP");
+    int questions = 0;
+    const scrabble::Confirm confirm = [&](const std::string &) {
+        ++questions;
+        return true;
+    };
+    // SATIN (unknown) apart from CLEF: refused unasked.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(game.PlaceTile(game.RackTile(1, i + 1), 2 + i, 2));
+    EXPECT_EQ(game.ValidateInput({}, dico.get(), confirm).code, keyword::kNotConnected);
+    EXPECT_EQ(questions, 0);
+    game.ReturnPendingTiles();
+    // CLEFT (unknown) joined to CLEF: asked, then played.
+    ASSERT_TRUE(game.PlaceTile(game.RackTile(1, 3), 13, 10));
+    EXPECT_EQ(game.ValidateInput({}, dico.get(), confirm).outcome, scrabble::InputResult::Played);
+    EXPECT_EQ(questions, 1);
+}
+
+TEST(KeyWordGame, ComputersWhoCannotPlayPassAndEndTheGame)
+{
+    // No exchange in KeyWord: with tiles in the bag or not, two rounds of
+    // passes end the game.
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZZZZZZZZ"});
+    const scrabble::MoveSearch search(*dico, keyword::Rules());
+    for (const int keep : {30, 2}) {
+        Game game(6);
+        ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 1, 2}, [keep](scrabble::BoardGame &g) {
+            g.DrawTiles();
+            scrabble_test::PileBagOnBoard(g, keep);
+        }));
+        scrabble_test::ExpectScorelessEnd(game, scrabble::Pass);
+        EXPECT_EQ(game.BagSize(), keep);
     }
 }

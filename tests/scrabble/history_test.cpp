@@ -80,12 +80,20 @@ TEST(History, PassesEndTheGameAfterTenMoves)
         if (++col > 15)
             col = 1, ++row;
     }
+    // Words in between: two rounds without one end the game on their own.
+    const auto word = [&game](int player) {
+        Tcoup move = Tcoup::MakePass(player);
+        move.Kind = Horizontal;
+        move.Word = "AB";
+        move.Col = move.Row = 1;
+        game.RecordMove(move);
+    };
     for (int i = 0; i < 8; ++i)
-        game.RecordMove(Tcoup::MakeExchange(1 + i % 2, "A"));
+        word(1 + i % 2);
     game.RecordMove(Tcoup::MakePass(1));
     game.RecordMove(Tcoup::MakePass(2));
     EXPECT_FALSE(game.IsGameOver()); // two passes, but only 10 moves
-    game.RecordMove(Tcoup::MakeExchange(1, "A"));
+    word(1);
     game.RecordMove(Tcoup::MakePass(2));
     EXPECT_FALSE(game.IsGameOver());
     game.RecordMove(Tcoup::MakePass(1));

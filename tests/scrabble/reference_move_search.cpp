@@ -207,7 +207,8 @@ void ReferenceMoveSearch::OpeningMoves(const Grid &grid, const std::string &lett
     const std::vector<std::string> words = PlaceableWords(letters, options.maxTiles, rules_.openingMinLength,
                                                           std::string(std::size_t(size), '*'), {});
     // The placements are the engine's: only the words are the reference's.
-    for (const OpeningPlacement &place : OpeningPlacements(words, *rules_.layout, rules_.openingStarts, size))
+    for (const OpeningPlacement &place : OpeningPlacements(words, *rules_.layout, rules_.openingStarts, size,
+                                                           rules_.openingColumn, rules_.openingRow))
         out.push_back(Candidate(grid, words[place.word], place.dir, place.col, place.row, options));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "dictionary/dictionnaire.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/grid.h"
+#include "scrabble/engine/self_play.h"
 
 namespace scrabble_test {
 
@@ -69,6 +71,60 @@ inline void PlayWord(scrabble::BoardGame &game, const std::string &word, char di
     for (std::size_t i = 0; i < word.size(); ++i)
         ASSERT_TRUE(
             game.PlayFromBag(word[i], col + (dir == 'H' ? int(i) : 0), row + (dir == 'V' ? int(i) : 0)));
+}
+
+// Lays bag tiles on the board, row by row, with no move, until `keep`
+// tiles are left in the bag (a joker as an E): on the empty squares, then
+// on the stacks where tiles stack.
+inline void PileBagOnBoard(scrabble::BoardGame &game, int keep)
+{
+    const int size = game.Layout().Size();
+    for (int level = 1; level <= game.Rules().maxStackHeight; ++level)
+        for (int row = 1; row <= size && game.BagSize() > keep; ++row)
+            for (int col = 1; col <= size && game.BagSize() > keep; ++col) {
+                if (game.StackHeight(col, row) >= level)
+                    continue;
+                // Refused on a tile of the same letter: the next square takes it.
+                const scrabble::TJeton *tile = game.Bag().back();
+                game.PlayFromBag(tile->IsJoker ? 'e' : tile->Letter, col, row);
+            }
+    ASSERT_EQ(game.BagSize(), keep);
+}
+
+// Computers of the given levels play a game to its end through the turn
+// driver, `rig` setting the game up after the new game; false when the game
+// has not ended within `mostTicks` ticks.
+inline bool PlayRiggedGame(scrabble::BoardGame &game, const scrabble::MoveSearch &search,
+                           const std::vector<int> &levels,
+                           const std::function<void(scrabble::BoardGame &)> &rig, int mostTicks = 2000)
+{
+    game.Players.clear();
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        game.Players.push_back({"Ordinateur " + std::to_string(i + 1), levels[i], 0, {}});
+    scrabble::SelfPlay play(game, search);
+    play.afterNewGame = rig;
+    return play.PlayToEnd(mostTicks);
+}
+
+// The history of a game in which nobody could lay a word: two rounds of
+// moves of `kind` (a pass, or the exchange of the whole rack), each player
+// in turn, then the penalties of the tiles left.
+inline void ExpectScorelessEnd(const scrabble::BoardGame &game, char kind)
+{
+    const int players = game.PlayerCount();
+    const auto &history = game.History();
+    ASSERT_GT(int(history.size()), 2 * players);
+    for (int i = 0; i < 2 * players; ++i) {
+        const scrabble::Tcoup &move = *history[std::size_t(i)];
+        EXPECT_EQ(move.Kind, kind) << i << " " << move.Text();
+        EXPECT_EQ(move.Player, 1 + i % players) << i;
+        if (kind == scrabble::Exchange) {
+            EXPECT_EQ(int(move.Word.size()), game.RackSize()) << move.Text();
+        }
+    }
+    for (std::size_t i = std::size_t(2 * players); i < history.size(); ++i)
+        EXPECT_EQ(history[i]->Kind, scrabble::Penalty) << history[i]->Text();
+    EXPECT_TRUE(game.IsGameOver());
 }
 
 } // namespace scrabble_test

@@ -102,8 +102,9 @@ TEST(TurnDriver, AGameFromItsConfigurationToItsEnd)
     EXPECT_EQ(host.log, (std::vector<std::string>{"next", "deal", "search", "computer plays"}));
     TickUntil(driver, host, -2, 0, 200, true);
     EXPECT_EQ(driver.Phase, -2);
-    const std::vector<std::string> tail(host.log.end() - 2, host.log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"over", "end"}));
+    // A last deal (after an exchange the player draws) before the racks count.
+    const std::vector<std::string> tail(host.log.end() - 3, host.log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"over", "deal", "end"}));
     EXPECT_EQ(host.turns, 3);
     // Nothing more happens once the game is over.
     const std::size_t steps = host.log.size();
@@ -148,8 +149,13 @@ TEST(TurnDriver, RefusalsKeepTheTurnOrStopTheGame)
 
 TEST(TurnDriver, AReopenedGameSearchesAgainAndDealsWhatIsMissing)
 {
-    for (const auto &[phase, step, expectedStep, deal] : std::vector<std::tuple<int, int, int, bool>>{
-             {11, 1, 0, true}, {1, 2, 1, true}, {1, 1, 1, true}, {0, 1, 1, false}, {-2, 0, 0, false}}) {
+    for (const auto &[phase, step, expectedStep, deal] :
+         std::vector<std::tuple<int, int, int, bool>>{{11, 1, 0, true},
+                                                      {1, 2, 1, true},
+                                                      {1, 1, 1, true},
+                                                      {0, 1, 1, false},
+                                                      {0, 2, 2, true},
+                                                      {-2, 0, 0, false}}) {
         TurnDriver driver;
         driver.Phase = phase;
         driver.Step = step;

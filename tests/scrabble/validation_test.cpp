@@ -188,3 +188,23 @@ TEST_F(Validation, PlayedJokerIsMatchedByItsLetter)
     // The joker square scores 0: E on I9 (letter double) = 2.
     EXPECT_EQ(te.move->Score, 2);
 }
+
+TEST_F(Validation, OnlyAPlayablePlacementAsksAboutItsWords)
+{
+    Open();
+    // SEMA (unknown) away from CAFE: refused without a question, whatever
+    // the answer would have been.
+    const InputResult apart = Play("A", "1", "SEMA");
+    EXPECT_EQ(apart.code, 15);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(game.MoveCount(), 1);
+    // Off the word's line and unknown: refused first too.
+    ASSERT_TRUE(game.PlaceTile(game.RackTile(2, 7), 1, 15));
+    EXPECT_EQ(Play("9", "I", "EM").code, 16);
+    EXPECT_TRUE(questions.empty());
+    game.ReturnPendingTiles();
+    // Joined to CAFE (AEM down from its A), the unknown word is asked about.
+    const InputResult joined = Play("9", "I", "EM", false);
+    EXPECT_EQ(joined.outcome, InputResult::Abandoned);
+    EXPECT_EQ(questions.size(), 1u);
+}

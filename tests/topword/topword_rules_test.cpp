@@ -209,6 +209,30 @@ TEST(TopWordValidation, EveryCheckInItsOrder)
     EXPECT_EQ(les.fields.word, "LES");
 }
 
+TEST(TopWordValidation, OnlyAPlayablePlacementAsksAboutItsWords)
+{
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"LE", "LES"});
+    Game game(9);
+    StartedGame(game);
+    PlayWord(game, "LE", 'H', 5, 5);
+    SetRack(game, 1, "SAIETTR");
+    int questions = 0;
+    const auto type = [&](const std::string &c1, const std::string &c2, const std::string &word) {
+        return game.ValidateInput(InputFields{c1, c2, word, {}}, dico.get(), [&](const std::string &) {
+            ++questions;
+            return true;
+        });
+    };
+    // TAS (unknown) apart from LE, or laid over LE alone: refused unasked.
+    EXPECT_EQ(type("A", "1", "TAS").code, 15);
+    EXPECT_EQ(type("E", "5", "SA").code, 15);
+    EXPECT_EQ(questions, 0);
+    // Joined to LE, the unknown word is asked about and played.
+    EXPECT_EQ(type("6", "D", "TES").outcome, InputResult::Played);
+    EXPECT_EQ(questions, 1);
+}
+
 TEST(TopWordValidation, ExchangesNeedTheLettersAndSevenInTheBag)
 {
     Game game(10);

@@ -5,6 +5,7 @@
 // dictionary end on both board sizes without breaking a stack's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -126,12 +127,54 @@ TEST_F(TopWordSearch, FindsEveryPlacementValidationAccepts)
 
 TEST_F(TopWordSearch, FirstWordsThroughTheCentralSquaresOnBothBoards)
 {
+    // Validation takes a first word through any central square; the
+    // computer lays it down column 5 or across row E only.
     const Position rack = [](Game &g) { scrabble_test::SetRack(g, 1, "MOTSAIE"); };
-    const Placements accepted = Accepted(*dico_, rack, false);
+    Placements accepted;
+    for (const auto &[placement, score] : Accepted(*dico_, rack, false))
+        if (placement.starts_with("E ") || placement.starts_with("5 "))
+            accepted[placement] = score;
     const Placements found = Searched(*dico_, rack, false);
     EXPECT_EQ(found, accepted);
     EXPECT_EQ(found.at("E 5 MOTS"), 8);
     EXPECT_EQ(found.count("E 1 MOTS"), 0u);
+    EXPECT_EQ(found.count("F 5 MOTS"), 0u);
+    EXPECT_EQ(found.count("6 C MOTS"), 0u);
+}
+
+TEST(TopWordOpening, OneCentralColumnAndOneCentralRowOnEachBoard)
+{
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"MOTS"});
+    for (const int size : {topword::kLargeBoard, topword::kSmallBoard}) {
+        Game game(1, size);
+        game.Players = {{"Alice", 0, 0, {}}, {"Bruno", 0, 0, {}}};
+        game.NewGame();
+        scrabble_test::SetRack(game, 1, "MOTSXXX");
+        const scrabble::MoveSearch search(*dico, game.Rules());
+        const int centre = size / 2; // 5 on the large board, 4 on the small one
+        std::vector<int> downStarts;
+        std::vector<int> acrossStarts;
+        for (const scrabble::Tcoup &move : game.GenerateMoves(search, 1)) {
+            if (!move.IsPlacement())
+                continue;
+            EXPECT_EQ(move.Word, "MOTS");
+            if (move.Kind == 'V') {
+                EXPECT_EQ(move.Col, centre) << move.Text();
+                downStarts.push_back(move.Row);
+            } else {
+                EXPECT_EQ(move.Row, centre) << move.Text();
+                acrossStarts.push_back(move.Col);
+            }
+        }
+        // Every start that puts one of the four letters on a central square.
+        std::sort(downStarts.begin(), downStarts.end());
+        std::sort(acrossStarts.begin(), acrossStarts.end());
+        const std::vector<int> starts =
+            size == topword::kLargeBoard ? std::vector<int>{2, 3, 4, 5, 6} : std::vector<int>{1, 2, 3, 4, 5};
+        EXPECT_EQ(downStarts, starts) << size;
+        EXPECT_EQ(acrossStarts, starts) << size;
+    }
 }
 
 namespace {
@@ -170,7 +213,10 @@ TEST(TopWordGames, FourComputersPlayToTheEndOnBothBoards)
         int highest = 0;
         int words = 0;
         play.afterMove = [&](const scrabble::Tcoup &move, const scrabble::Grid &) {
-            EXPECT_NE(move.Kind, 'E');
+            // A computer without a word changes its whole rack.
+            if (move.Kind == 'E') {
+                EXPECT_EQ(move.Word.size(), 7u);
+            }
             if (move.IsPlacement()) {
                 ++words;
                 EXPECT_TRUE(dico->Contains(move.Word)) << move.Text();
@@ -188,5 +234,37 @@ TEST(TopWordGames, FourComputersPlayToTheEndOnBothBoards)
         for (const auto &move : game.History())
             total += move->Player == 1 ? move->Score : 0;
         EXPECT_EQ(total, game.Player(1).Score);
+    }
+}
+
+TEST(TopWordGames, ComputersWhoCannotPlayExchangeThenEndTheGame)
+{
+    // The dictionary holds no word the set can make; player 1 holds
+    // Z W J X X X X and eleven tiles are left in the bag, the others lying on
+    // the board.
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZZZZZZZZ"});
+    for (const int size : {topword::kLargeBoard, topword::kSmallBoard}) {
+        SCOPED_TRACE(size);
+        Game game(5, size);
+        const scrabble::MoveSearch search(*dico, game.Rules());
+        const auto rig = [](int keep) {
+            return [keep](scrabble::BoardGame &g) {
+                scrabble_test::SetRack(g, 1, "ZWJXXXX");
+                g.DrawTiles();
+                scrabble_test::PileBagOnBoard(g, keep);
+            };
+        };
+        ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 2}, rig(11)));
+        scrabble_test::ExpectScorelessEnd(game, scrabble::Exchange);
+        EXPECT_EQ(game.History()[0]->Word, "ZWJXXXX");
+        EXPECT_EQ(game.BagSize(), 11);
+        // -5 a tile left on each rack.
+        EXPECT_EQ(game.Player(1).Score, -35);
+        EXPECT_EQ(game.Player(2).Score, -35);
+        // Too few tiles to exchange: four computers pass two rounds long.
+        Game low(5, size);
+        ASSERT_TRUE(scrabble_test::PlayRiggedGame(low, search, {1, 3, 4, 5}, rig(5)));
+        scrabble_test::ExpectScorelessEnd(low, scrabble::Pass);
     }
 }

@@ -16,6 +16,7 @@
 #include "scrabble/engine/random.h"
 #include "scrabble/engine/self_play.h"
 #include "scrabble/engine/text.h"
+#include "scrabble_test_support.h"
 
 using scrabble::BoardGame;
 using scrabble::Grid;
@@ -179,6 +180,51 @@ TEST(WordyRecords, TilesKeepTheirPreviousRectangleAndMovesNoRack)
     savefile::TypedReader in(classicStream);
     EXPECT_THROW(wrong.Read(in), savefile::ReadError);
     EXPECT_TRUE(wrong.Tiles().empty());
+}
+
+TEST(WordyGame, OnlyAPlayablePlacementAsksAboutItsWords)
+{
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZOO", "ZOOS"});
+    BoardGame game(3, wordy::Rules());
+    game.NewGame();
+    game.RecordMove(Tcoup::MakePass(2));
+    scrabble_test::PlayWord(game, "ZOO", 'V', 7, 6);
+    SetRack(game, "SETAIRN");
+    int questions = 0;
+    const auto type = [&](const std::string &c1, const std::string &c2, const std::string &word) {
+        return game.ValidateInput({c1, c2, word, {}}, dico.get(), [&](const std::string &) {
+            ++questions;
+            return true;
+        });
+    };
+    // SATIN is missing from the dictionary; apart from ZOO it is refused unasked.
+    EXPECT_EQ(type("A", "1", "SATIN").code, 15);
+    EXPECT_EQ(questions, 0);
+    // Beside ZOO's last O (ON across): asked, then played.
+    EXPECT_EQ(type("H", "8", "N").outcome, scrabble::InputResult::Played);
+    EXPECT_EQ(questions, 1);
+}
+
+TEST(WordySelfPlay, ComputersWhoCannotPlayEndTheGame)
+{
+    scrabble_test::TempFolder folder;
+    auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZZZZZZZZ"});
+    const scrabble::MoveSearch search(*dico, wordy::Rules());
+    const auto rig = [](int keep) {
+        return [keep](BoardGame &g) {
+            g.DrawTiles();
+            scrabble_test::PileBagOnBoard(g, keep);
+        };
+    };
+    // Enough tiles in the bag: whole racks exchanged for two rounds.
+    BoardGame game(4, wordy::Rules());
+    ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 1, 3}, rig(20)));
+    scrabble_test::ExpectScorelessEnd(game, scrabble::Exchange);
+    // Too few: passes.
+    BoardGame low(4, wordy::Rules());
+    ASSERT_TRUE(scrabble_test::PlayRiggedGame(low, search, {4, 2}, rig(6)));
+    scrabble_test::ExpectScorelessEnd(low, scrabble::Pass);
 }
 
 TEST(WordySelfPlay, FourComputersPlayToTheEnd)
