@@ -40,6 +40,7 @@ TMainForm::Environment TMainForm::DefaultEnvironment(const QStringList &argument
         programDir, QDir::cleanPath(programDir + QStringLiteral("/../" LUDORINE_RELATIVE_DATA_DIR)),
         QStringLiteral(LUDORINE_DATA_DIR)};
     environment.dataHome = file_type::UserDataHome();
+    environment.systemData = file_type::SystemDataFolders();
     environment.arguments = arguments;
     return environment;
 }
@@ -92,7 +93,7 @@ bool TMainForm::Initialize()
         return false;
     hide();
     if (!environment_.dataHome.isEmpty())
-        file_type::RegisterFileType(environment_.programPath, environment_.dataHome);
+        file_type::RegisterFileType(environment_.programPath, environment_.dataHome, environment_.systemData);
     return true;
 }
 
@@ -319,7 +320,12 @@ void TMainForm::FillWindowMenu()
         action->setChecked(window == mdi_->activeSubWindow());
         QPointer<QMdiSubWindow> target(window);
         connect(action, &QAction::triggered, this, [this, target] {
-            if (target)
+            if (!target)
+                return;
+            // A minimised game comes back to its size as it is chosen.
+            if (auto *game = qobject_cast<TFLudorine *>(target->widget()))
+                ActivateGameWindow(game);
+            else
                 mdi_->setActiveSubWindow(target);
         });
         windowListActions_ << action;
@@ -460,7 +466,16 @@ QList<TFLudorine *> TMainForm::GameWindows() const
 
 void TMainForm::OnSubWindowActivated(QMdiSubWindow *window)
 {
-    ShowGameMenuOf(window ? qobject_cast<TFLudorine *>(window->widget()) : nullptr);
+    TFLudorine *game = window ? qobject_cast<TFLudorine *>(window->widget()) : nullptr;
+    ShowGameMenuOf(game);
+    // The bar shows the active window's own text, never that of a window
+    // closed or left behind; nothing when no game is open.
+    // (A null window while one stays current is the main window losing the
+    // focus to a dialog: the bar keeps its text.)
+    if (game)
+        ShowStatus(game->StatusText());
+    else if (mdi_->currentSubWindow() == nullptr)
+        ShowStatus(QString());
     UpdateFileCommands();
 }
 
@@ -489,6 +504,10 @@ bool TMainForm::CloseQuery()
     QList<QPointer<TFLudorine>> agreed;
     for (TFLudorine *window : windows) {
         bool canClose = true;
+        // Every window is "Sans nom" until saved: the one asked about comes
+        // to the front first, so that the user sees which game it is.
+        if (window->Modified)
+            ActivateGameWindow(window);
         window->FormCloseQuery(canClose);
         if (!canClose) {
             // The quit is off: the windows that had agreed play on.
