@@ -122,6 +122,9 @@ TEST_F(CommandLineTools, AMissingDictionaryIsCreatedOnlyWhenAsked)
     // Nothing is created for words that are all refused.
     EXPECT_EQ(Run(LUDORINE_DICO_PROGRAM, "add --create " + Quote(PathOf("absent.ox")) + " A"), 1);
     EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(Run(LUDORINE_DICO_PROGRAM, "add --create " + Quote(PathOf("absent.ox")) + " CHAT CHAT"), 1);
+    EXPECT_EQ(out_, "CHAT\n");
+    std::filesystem::remove(PathOf("absent.ox"));
     EXPECT_EQ(Run(LUDORINE_DICO_PROGRAM, "add --create " + Quote(PathOf("nouveau.ox")) + " CHAT"), 0);
     EXPECT_EQ(out_, "CHAT\n");
     EXPECT_TRUE(TDictionnaire::Create(PathOf("nouveau.ox"), 'R')->Contains("CHAT"));

@@ -108,7 +108,8 @@ int RunAdd(const dico::Arguments &arguments)
             status = dico::Failure("Ajout impossible : " + word + ".");
     }
     const bool committed = dictionary->CommitChanges();
-    if (!committed)
+    // A new file that received no word would be an empty, unusable one.
+    if (!committed || added.empty())
         undoCreation();
     // What is reported is what a new reader finds in the file now.
     const auto check = TDictionnaire::Create(path, 'R');
