@@ -10,6 +10,7 @@
 #include "app/splash_form.h"
 #include "app/tool_windows.h"
 #include "app/version.h"
+#include "app/window_arrangement.h"
 #include "framework/game_window.h"
 #include "framework/help_window.h"
 #include "framework/recent_documents.h"
@@ -548,52 +549,17 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::TileHorizontally()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : mdi_->subWindowList())
-        if (!window->isMinimized())
-            windows << window;
-    if (windows.isEmpty())
-        return;
-    const QRect area = mdi_->viewport()->rect();
-    const int height = area.height() / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(0, i * height, area.width(), height);
-    }
+    TileWindows(*mdi_, Qt::Vertical);
 }
 
 void TMainForm::TileVertically()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : mdi_->subWindowList())
-        if (!window->isMinimized())
-            windows << window;
-    if (windows.isEmpty())
-        return;
-    const QRect area = mdi_->viewport()->rect();
-    const int width = area.width() / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(i * width, 0, width, area.height());
-    }
+    TileWindows(*mdi_, Qt::Horizontal);
 }
 
 void TMainForm::ArrangeIcons()
 {
-    // Minimised windows are lined up along the bottom edge, left to right.
-    const QRect area = mdi_->viewport()->rect();
-    int x = 0, y = area.bottom();
-    for (QMdiSubWindow *window : mdi_->subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > area.width()) {
-            x = 0;
-            y -= size.height();
-        }
-        window->move(x, y - size.height() + 1);
-        x += size.width();
-    }
+    LineUpMinimisedWindows(*mdi_);
 }
 
 // --- Help and About ---------------------------------------------------------------

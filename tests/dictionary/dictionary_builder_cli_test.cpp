@@ -61,7 +61,7 @@ TEST_F(DicoProgram, BuildRefusesWhatIsNoWordListAndWritesNothing)
     std::string program = "\x7F"
                           "ELF\x02\x01\x01";
     for (int i = 0; i < 400; ++i)
-        program += std::string("chat\0\0\x13main\0", 14);
+        program += std::string("chat\0\0\x13main\0", 12);
     const std::string passwords = "root:x:0:0:root:/root:/bin/bash\n"
                                   "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"
                                   "bin:x:2:2:bin:/bin:/usr/sbin/nologin\n";

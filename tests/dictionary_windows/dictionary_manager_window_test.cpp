@@ -361,7 +361,7 @@ TEST_F(DictionaryManager, ImportOfFilesThatAreNotWordListsNeverFails)
     QByteArray program("\x7F"
                        "ELF\x02\x01\x01");
     for (int i = 0; i < 300; ++i)
-        program += QByteArray("chat\0\0\x13main\0printf\n", 20);
+        program += QByteArray("chat\0\0\x13main\0printf\n", 19);
     const QByteArray passwords = "root:x:0:0:root:/root:/bin/bash\n"
                                  "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n";
     for (const auto &[name, bytes] :
