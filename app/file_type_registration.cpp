@@ -52,6 +52,31 @@ QString QuoteExec(const QString &path)
     return path;
 }
 
+// The desktop entry's own unquoting (the reverse of QuoteExec).
+QString UnquoteExec(QString quoted)
+{
+    quoted = quoted.mid(1, quoted.size() - 2);
+    return quoted.replace(QStringLiteral("\\\\\\\\"), QStringLiteral("\\"))
+        .replace(QStringLiteral("\\\\\""), QStringLiteral("\""))
+        .replace(QStringLiteral("\\\\`"), QStringLiteral("`"))
+        .replace(QStringLiteral("\\\\$"), QStringLiteral("$"));
+}
+
+// True when `entry` (a desktop entry's text) runs an existing program other
+// than `programPath`.
+bool RunsAnotherProgram(const QString &entry, const QString &programPath)
+{
+    QString other = EntryProgram(entry);
+    if (other.isEmpty())
+        return false;
+    if (!other.contains(QLatin1Char('/')))
+        other = QStandardPaths::findExecutable(other);
+    const QFileInfo runs(other);
+    if (other.isEmpty() || !runs.isFile() || !runs.isExecutable())
+        return false;
+    return runs.canonicalFilePath() != QFileInfo(programPath).canonicalFilePath();
+}
+
 QString ReadResource(const QString &path)
 {
     QFile file(path);
@@ -65,6 +90,36 @@ QString ReadResource(const QString &path)
 QString UserDataHome()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QStringList SystemDataFolders()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    folders.removeAll(UserDataHome());
+    return folders;
+}
+
+QString EntryProgram(const QString &entry)
+{
+    for (const QString &line : entry.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("Exec=")))
+            continue;
+        const QString command = line.mid(5).trimmed();
+        if (command.startsWith(QLatin1Char('"'))) {
+            // Up to the closing quote that no backslash escapes: a quoted
+            // character follows "\\" (the entry's own escaping of the
+            // quoting's backslash), or a single backslash by hand.
+            for (qsizetype i = 1; i < command.size(); ++i) {
+                if (command[i] == QLatin1Char('\\'))
+                    i += i + 1 < command.size() && command[i + 1] == QLatin1Char('\\') ? 2 : 1;
+                else if (command[i] == QLatin1Char('"'))
+                    return UnquoteExec(command.left(i + 1));
+            }
+            return QString();
+        }
+        return command.section(QLatin1Char(' '), 0, 0);
+    }
+    return QString();
 }
 
 QString MimePackageXml()
@@ -82,7 +137,8 @@ QString DesktopEntry(const QString &programPath)
     return entry;
 }
 
-Registration RegisterFileType(const QString &programPath, const QString &dataHome)
+Registration RegisterFileType(const QString &programPath, const QString &dataHome,
+                              const QStringList &systemData)
 {
     Registration result;
     if (dataHome.isEmpty()) {
@@ -92,8 +148,17 @@ Registration RegisterFileType(const QString &programPath, const QString &dataHom
     const QDir home(dataHome);
     const int mime = WriteIfChanged(home.filePath(QStringLiteral("mime/packages/ludorine.xml")),
                                     MimePackageXml().toUtf8());
-    const int desktop = WriteIfChanged(home.filePath(QStringLiteral("applications/ludorine.desktop")),
-                                       DesktopEntry(programPath).toUtf8());
+    const QString entryPath = home.filePath(QStringLiteral("applications/ludorine.desktop"));
+    bool installed = false;
+    for (const QString &folder : systemData)
+        installed = installed ||
+                    QFileInfo::exists(QDir(folder).filePath(QStringLiteral("applications/ludorine.desktop")));
+    QFile existing(entryPath);
+    const bool taken = existing.open(QIODevice::ReadOnly) &&
+                       RunsAnotherProgram(QString::fromUtf8(existing.readAll()), programPath);
+    result.desktopLeft = installed || taken;
+    const int desktop =
+        result.desktopLeft ? 0 : WriteIfChanged(entryPath, DesktopEntry(programPath).toUtf8());
     const int icon = WriteIfChanged(home.filePath(QStringLiteral("icons/hicolor/64x64/apps/ludorine.png")),
                                     ProgramIconPng());
     result.mimeWritten = mime == 1;

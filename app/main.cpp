@@ -6,15 +6,13 @@
 #include "app/program_pictures.h"
 #include "app/splash_form.h"
 #include "app/version.h"
+#include "framework/program_locale.h"
 #include "wordgames/scene3d/scene_view.h"
 
 #include <cstdio>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -30,13 +28,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Ludorine"));
     QApplication::setDesktopFileName(QStringLiteral("ludorine"));
     QApplication::setWindowIcon(ProgramIcon());
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-
-    // The standard dialogs (file dialogs, print dialog) in French.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // French dates and standard dialogs, whatever LANG says.
+    UseProgramLocale(app);
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -10,6 +10,7 @@
 #include "app/splash_form.h"
 #include "app/tool_windows.h"
 #include "app/version.h"
+#include "app/window_arrangement.h"
 #include "framework/game_window.h"
 #include "framework/help_window.h"
 #include "framework/recent_documents.h"
@@ -40,6 +41,7 @@ TMainForm::Environment TMainForm::DefaultEnvironment(const QStringList &argument
         programDir, QDir::cleanPath(programDir + QStringLiteral("/../" LUDORINE_RELATIVE_DATA_DIR)),
         QStringLiteral(LUDORINE_DATA_DIR)};
     environment.dataHome = file_type::UserDataHome();
+    environment.systemData = file_type::SystemDataFolders();
     environment.arguments = arguments;
     return environment;
 }
@@ -92,7 +94,7 @@ bool TMainForm::Initialize()
         return false;
     hide();
     if (!environment_.dataHome.isEmpty())
-        file_type::RegisterFileType(environment_.programPath, environment_.dataHome);
+        file_type::RegisterFileType(environment_.programPath, environment_.dataHome, environment_.systemData);
     return true;
 }
 
@@ -319,7 +321,12 @@ void TMainForm::FillWindowMenu()
         action->setChecked(window == mdi_->activeSubWindow());
         QPointer<QMdiSubWindow> target(window);
         connect(action, &QAction::triggered, this, [this, target] {
-            if (target)
+            if (!target)
+                return;
+            // A minimised game comes back to its size as it is chosen.
+            if (auto *game = qobject_cast<TFLudorine *>(target->widget()))
+                ActivateGameWindow(game);
+            else
                 mdi_->setActiveSubWindow(target);
         });
         windowListActions_ << action;
@@ -460,7 +467,16 @@ QList<TFLudorine *> TMainForm::GameWindows() const
 
 void TMainForm::OnSubWindowActivated(QMdiSubWindow *window)
 {
-    ShowGameMenuOf(window ? qobject_cast<TFLudorine *>(window->widget()) : nullptr);
+    TFLudorine *game = window ? qobject_cast<TFLudorine *>(window->widget()) : nullptr;
+    ShowGameMenuOf(game);
+    // The bar shows the active window's own text, never that of a window
+    // closed or left behind; nothing when no game is open.
+    // (A null window while one stays current is the main window losing the
+    // focus to a dialog: the bar keeps its text.)
+    if (game)
+        ShowStatus(game->StatusText());
+    else if (mdi_->currentSubWindow() == nullptr)
+        ShowStatus(QString());
     UpdateFileCommands();
 }
 
@@ -489,6 +505,10 @@ bool TMainForm::CloseQuery()
     QList<QPointer<TFLudorine>> agreed;
     for (TFLudorine *window : windows) {
         bool canClose = true;
+        // Every window is "Sans nom" until saved: the one asked about comes
+        // to the front first, so that the user sees which game it is.
+        if (window->Modified)
+            ActivateGameWindow(window);
         window->FormCloseQuery(canClose);
         if (!canClose) {
             // The quit is off: the windows that had agreed play on.
@@ -529,52 +549,17 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::TileHorizontally()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : mdi_->subWindowList())
-        if (!window->isMinimized())
-            windows << window;
-    if (windows.isEmpty())
-        return;
-    const QRect area = mdi_->viewport()->rect();
-    const int height = area.height() / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(0, i * height, area.width(), height);
-    }
+    TileWindows(*mdi_, Qt::Vertical);
 }
 
 void TMainForm::TileVertically()
 {
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : mdi_->subWindowList())
-        if (!window->isMinimized())
-            windows << window;
-    if (windows.isEmpty())
-        return;
-    const QRect area = mdi_->viewport()->rect();
-    const int width = area.width() / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(i * width, 0, width, area.height());
-    }
+    TileWindows(*mdi_, Qt::Horizontal);
 }
 
 void TMainForm::ArrangeIcons()
 {
-    // Minimised windows are lined up along the bottom edge, left to right.
-    const QRect area = mdi_->viewport()->rect();
-    int x = 0, y = area.bottom();
-    for (QMdiSubWindow *window : mdi_->subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > area.width()) {
-            x = 0;
-            y -= size.height();
-        }
-        window->move(x, y - size.height() + 1);
-        x += size.width();
-    }
+    LineUpMinimisedWindows(*mdi_);
 }
 
 // --- Help and About ---------------------------------------------------------------

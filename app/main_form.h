@@ -29,6 +29,7 @@ public:
     struct Environment {
         QStringList dictionaryFolders; // searched for a dictionary given by name
         QString dataHome;              // XDG data folder for the file type (empty: skip)
+        QStringList systemData;        // the system's data folders, where an installed entry is
         QString programPath;           // full path of the program
         QStringList arguments;         // command-line arguments, without the program
     };

@@ -7,6 +7,7 @@
 #include "dictionary/dictionary_builder_io.h"
 #include "dictionary/trie_format.h"
 #include "dictionary/word_list.h"
+#include "dictionary/word_list_text.h"
 
 namespace {
 
@@ -145,10 +146,16 @@ DictionaryBuildReport BuildDictionaryFile(const std::string &wordList, const std
 {
     DictionaryBuilder builder;
     DictionaryBuildReport report;
-    if (!builder.AddWordListFile(wordList)) {
+    std::string text;
+    if (!dictionary_builder_io::ReadWholeFile(wordList, text)) {
         report.error = DictionaryBuildError::UnreadableWordList;
         return report;
     }
+    if (!IsWordListText(text)) {
+        report.error = DictionaryBuildError::NotAWordList;
+        return report;
+    }
+    builder.AddEntries(text);
     report.kept = builder.KeptCount();
     report.skipped = builder.SkippedCount();
     report.rejected = builder.RejectedCount();

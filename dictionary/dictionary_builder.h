@@ -23,6 +23,7 @@
 enum class DictionaryBuildError {
     None,
     UnreadableWordList, // the word-list file cannot be opened or read
+    NotAWordList,       // the file is no text of words (see word_list_text.h)
     NoUsableWord,       // not one entry gave a dictionary word
     UnwritableOutput,   // the dictionary file cannot be written
 };
@@ -78,5 +79,6 @@ struct DictionaryBuildReport {
     std::size_t duplicates = 0; // entries that gave a word already kept
 };
 
-// Reads the word list `wordList` and writes the dictionary file `output`.
+// Reads the word list `wordList` and writes the dictionary file `output`;
+// a file that is no word list is refused before any word is taken from it.
 DictionaryBuildReport BuildDictionaryFile(const std::string &wordList, const std::string &output);

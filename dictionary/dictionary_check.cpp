@@ -110,3 +110,8 @@ std::string DictionaryFaultText(const DictionaryCheck &check)
     }
     return std::string();
 }
+
+std::string DictionaryRefusalText(const std::string &name, const DictionaryCheck &check)
+{
+    return "Le fichier " + name + " n'est pas un dictionnaire utilisable. " + DictionaryFaultText(check);
+}

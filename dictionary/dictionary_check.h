@@ -43,3 +43,8 @@ DictionaryCheck CheckDictionaryFile(const std::string &path);
 
 // What is wrong, in French (UTF-8), as a sentence ending with a full stop.
 std::string DictionaryFaultText(const DictionaryCheck &check);
+
+// The refusal of a file that is no usable dictionary, as the program and the
+// command-line tools word it: "Le fichier NAME n'est pas un dictionnaire
+// utilisable. " followed by the fault. `name` is shown as given.
+std::string DictionaryRefusalText(const std::string &name, const DictionaryCheck &check);

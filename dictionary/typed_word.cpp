@@ -22,4 +22,33 @@ bool HasAcceptedLength(const std::string &word)
     return word.size() >= kMinLetters && word.size() <= kMaxLetters;
 }
 
+GivenWordFault CheckGivenWord(const std::string &given, std::string &word)
+{
+    word.clear();
+    for (char c : FoldAccents(given)) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z')
+            return GivenWordFault::NotLetters;
+        word += c;
+        // Stops early on an absurdly long argument.
+        if (word.size() > kMaxLetters)
+            return GivenWordFault::Length;
+    }
+    return HasAcceptedLength(word) ? GivenWordFault::None : GivenWordFault::Length;
+}
+
+std::string GivenWordFaultText(GivenWordFault fault, const std::string &shown)
+{
+    switch (fault) {
+    case GivenWordFault::None:
+        break;
+    case GivenWordFault::NotLetters:
+        return "« " + shown + " » contient autre chose que des lettres.";
+    case GivenWordFault::Length:
+        return "« " + shown + " » : Longueur du mot incorrecte !";
+    }
+    return std::string();
+}
+
 } // namespace typed_word

@@ -4,6 +4,7 @@
 #include "framework/code_page_text.h"
 #include "framework/dialog_service.h"
 #include "framework/game_window.h"
+#include "framework/program_locale.h"
 #include "framework/savefile/saved_game_header.h"
 
 #include <QBuffer>
@@ -53,7 +54,7 @@ GameFileForm FormOfFileName(const QString &fileName)
 
 QString SaveDateText(const QDateTime &when)
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale = ProgramLocale();
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
            locale.toString(when.time(), QLocale::LongFormat);
 }
@@ -90,8 +91,9 @@ QByteArray TextExportBytes(TFLudorine &window, const QDateTime &when)
     // Games write their lines with '\n'; the file has CR LF line ends.
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const std::string bytes = ToCodePage(body);
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    // Text exports are read by the user's editors: UTF-8, the Linux
+    // convention (saved games keep the 8-bit code page of their format).
+    return body.toUtf8();
 }
 
 bool WriteGameFile(TFLudorine &window, const QString &fileName, const QDateTime &when)

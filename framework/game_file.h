@@ -23,12 +23,12 @@ enum class GameFileForm { SavedGame, Text, Jpeg, Bitmap };
 GameFileForm FormOfFileName(const QString &fileName);
 
 // The date and time of saving as the header and the text export show it:
-// the system's short date and long time.
+// the short date and long time of French, whatever the user's locale.
 QString SaveDateText(const QDateTime &when);
 
 // The bytes of a saved game of the window (header and the window's payload).
 QByteArray SavedGameBytes(TFLudorine &window, const QDateTime &when);
-// The bytes of the text export, lines ended by CR LF.
+// The bytes of the text export in UTF-8, lines ended by CR LF.
 QByteArray TextExportBytes(TFLudorine &window, const QDateTime &when);
 
 // Writes the form chosen by the extension. After a saved game, the window

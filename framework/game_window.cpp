@@ -6,6 +6,7 @@
 #include "framework/help_window.h"
 #include "framework/main_window_link.h"
 #include "framework/page_canvas.h"
+#include "framework/program_locale.h"
 #include "framework/savefile/typed_stream.h"
 #include "framework/tick_driver.h"
 
@@ -14,6 +15,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -64,7 +66,7 @@ void TFLudorine::PrintPage(int target, PageCanvas &canvas)
 {
     DrawTitledPage(canvas, target, Title);
     canvas.SetFont(target, QStringLiteral("Courrier new"), Qt::black, 6, FontRegular);
-    const QString stamp = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const QString stamp = ProgramLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     canvas.DrawText(target, (ProgramTitle() + QStringLiteral(" - ") + stamp).trimmed(), 2, 27, kPageWidthCm,
                     TextAlign::Left);
 }
@@ -91,6 +93,11 @@ void TFLudorine::SetBusy(int state)
 
 void TFLudorine::ShowStatus(const QString &text)
 {
+    statusText_ = text;
+    // A game playing on behind another window keeps its text to itself.
+    const auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() != sub)
+        return;
     if (MainWindowLink *main = MainForm())
         main->ShowStatus(text);
 }

@@ -86,7 +86,11 @@ public:
     // event loop (a game whose configuration was cancelled).
     void CloseLater();
 
+    // Keeps the text as this window's status and shows it in the main
+    // window's status bar while this window is the active one (or stands
+    // alone); the main window shows it again when this window is activated.
     void ShowStatus(const QString &text);
+    const QString &StatusText() const { return statusText_; }
     // Turns Caps Lock on (On != 0) or off, leaving the other keys alone.
     static void SetCapsLock(int On);
 
@@ -114,6 +118,7 @@ protected:
 private:
     TickDriver *ticks_ = nullptr;
     bool busy_ = false;
+    QString statusText_;
     int dialogPauses_ = 0;
     bool pausedBeforeDialogs_ = false;
     bool closeAgreedUnsaved_ = false; // the close question was answered No

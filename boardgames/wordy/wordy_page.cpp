@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "framework/page_canvas.h"
+#include "framework/program_locale.h"
 
 namespace wordy_ui {
 
@@ -52,7 +53,7 @@ void PrintPage(int target, PageCanvas &canvas, const QImage &board, const QStrin
         y = below;
     }
 
-    const QString stamp = QLocale::system().toString(now, QLocale::ShortFormat);
+    const QString stamp = ProgramLocale().toString(now, QLocale::ShortFormat);
     canvas.DrawText(target, stamp, kPageWidthCm, kPageStampTop, kPageWidthCm, TextAlign::Right);
 }
 

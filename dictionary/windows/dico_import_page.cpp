@@ -6,6 +6,7 @@
 #include "dictionary/windows/dico_session.h"
 #include "dictionary/windows/text_file_filter.h"
 #include "dictionary/windows/writable_dictionary.h"
+#include "dictionary/word_list_text.h"
 #include "framework/dialog_service.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,7 @@ void DicoImportPage::Prepare()
                           MessageIcon::Error);
         return;
     }
+    WordListText text;
     ImportWordScanner scanner(
         [this](const std::string &word) { return session_.ReadDictionary->Contains(word); });
     {
@@ -162,7 +164,12 @@ void DicoImportPage::Prepare()
                 break;
             }
             read += chunk.size();
-            scanner.Feed(std::string_view(chunk.constData(), std::size_t(chunk.size())));
+            const std::string_view bytes(chunk.constData(), std::size_t(chunk.size()));
+            text.Feed(bytes);
+            // A NUL byte: no text, no need to read on.
+            if (text.HasNulByte())
+                break;
+            scanner.Feed(bytes);
             progress.setLabelText(QStringLiteral("%1 Ko lus sur %2, %3 mots nouveaux trouvés")
                                       .arg(read / 1024)
                                       .arg(file.size() / 1024)
@@ -171,8 +178,16 @@ void DicoImportPage::Prepare()
             KeepResponsive();
         }
         scanner.Finish();
+        text.Finish();
         if (failed) {
             Dialogs().message(QStringLiteral("Impossible de lire le fichier %1.").arg(fileName), QString(),
+                              MessageIcon::Error);
+            return;
+        }
+        // A program, a picture or a configuration file would give scattered
+        // letters as "words": it is refused whole.
+        if (!text.IsWordList()) {
+            Dialogs().message(QString::fromStdString(NotAWordListText(fileName.toStdString())), QString(),
                               MessageIcon::Error);
             return;
         }

@@ -13,9 +13,9 @@ QString DictionaryRefusal(const QString &file)
     const DictionaryCheck check = CheckDictionaryFile(QFile::encodeName(file).toStdString());
     if (check.Sound())
         return QString();
-    return QStringLiteral("Le fichier %1 n'est pas un dictionnaire utilisable. %2\n"
-                          "Choisissez un autre fichier dictionnaire.")
-        .arg(QDir::toNativeSeparators(file), QString::fromStdString(DictionaryFaultText(check)));
+    return QString::fromStdString(
+               DictionaryRefusalText(QDir::toNativeSeparators(file).toStdString(), check)) +
+           QStringLiteral("\nChoisissez un autre fichier dictionnaire.");
 }
 
 bool AcceptDictionary(const QString &file)

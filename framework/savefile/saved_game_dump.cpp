@@ -33,20 +33,20 @@ std::string Quoted(const std::string &latin1)
 
 void ListHeaderText(std::ostream &out, const char *label, const HeaderText &text)
 {
-    out << label << ": " << Quoted(text.plain) << ' ' << (text.valid ? "ok" : "bad") << '\n';
+    out << label << " : " << Quoted(text.plain) << ' ' << (text.valid ? "bon" : "faux") << '\n';
 }
 
 const char *KindOfStringTag(std::uint8_t tag)
 {
     switch (tag) {
     case LongStringTag:
-        return "long string";
+        return "chaîne longue";
     case WideStringTag:
-        return "wide string";
+        return "chaîne large";
     case Utf8StringTag:
-        return "utf8 string";
+        return "chaîne UTF-8";
     default:
-        return "string";
+        return "chaîne";
     }
 }
 
@@ -59,11 +59,11 @@ bool DumpSavedGame(std::istream &in, std::ostream &out, std::string &error)
     try {
         const SavedGameHeader header = ReadSavedGameHeader(reader, true);
         ListHeaderText(out, "identification", header.identification);
-        out << "kind: " << header.kind << '\n';
-        ListHeaderText(out, "origin", header.origin);
-        ListHeaderText(out, "owner", header.owner);
+        out << "type de jeu : " << header.kind << '\n';
+        ListHeaderText(out, "origine", header.origin);
+        ListHeaderText(out, "propriétaire", header.owner);
         ListHeaderText(out, "date", header.date);
-        out << "kind again: " << header.kindAgain << '\n';
+        out << "type de jeu répété : " << header.kindAgain << '\n';
         if (!header.Ok()) {
             error = header.kind != header.kindAgain ? "les deux types de jeu diffèrent"
                                                     : "une valeur de contrôle de l'en-tête est fausse";
@@ -72,32 +72,32 @@ bool DumpSavedGame(std::istream &in, std::ostream &out, std::string &error)
             const std::uint8_t tag = reader.ReadTag();
             if (tag == EndOfListTag) {
                 depth = std::max(0, depth - 1);
-                out << std::string(2 * depth, ' ') << "end of list\n";
+                out << std::string(2 * depth, ' ') << "fin de liste\n";
                 continue;
             }
             out << std::string(2 * depth, ' ');
             switch (tag) {
             case ListTag:
-                out << "list\n";
+                out << "liste\n";
                 ++depth;
                 break;
             case Int8Tag:
             case Int16Tag:
             case Int32Tag:
             case Int64Tag:
-                out << "integer " << reader.ReadIntegerBody(tag) << '\n';
+                out << "entier " << reader.ReadIntegerBody(tag) << '\n';
                 break;
             case ExtendedTag: {
                 char text[64];
                 std::snprintf(text, sizeof text, "%.19Lg", reader.ReadExtendedBody());
-                out << "float " << text << '\n';
+                out << "réel " << text << '\n';
                 break;
             }
             case FalseTag:
-                out << "boolean false\n";
+                out << "booléen faux\n";
                 break;
             case TrueTag:
-                out << "boolean true\n";
+                out << "booléen vrai\n";
                 break;
             case StringTag:
             case LongStringTag:

@@ -2,7 +2,9 @@
 #include "app/file_type_registration.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,4 +48,50 @@ TEST(FileTypeRegistration, AnUnwritableFolderIsSkippedSilently)
     const auto result = file_type::RegisterFileType(QStringLiteral("/usr/bin/ludorine"), blocker.fileName());
     EXPECT_TRUE(result.failed);
     EXPECT_FALSE(result.mimeWritten || result.desktopWritten);
+}
+
+namespace {
+void WriteText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+}
+} // namespace
+
+TEST(FileTypeRegistration, AnInstalledProgramKeepsItsMenuEntry)
+{
+    QTemporaryDir home, system;
+    WriteText(system.filePath(QStringLiteral("applications/ludorine.desktop")),
+              "[Desktop Entry]\nExec=ludorine %f\n");
+    const auto result = file_type::RegisterFileType(QStringLiteral("/home/moi/src/build/bin/ludorine"),
+                                                    home.path(), {system.path()});
+    EXPECT_TRUE(result.desktopLeft);
+    EXPECT_FALSE(result.desktopWritten);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("applications/ludorine.desktop"))));
+    EXPECT_TRUE(result.mimeWritten) << "saved games still open with the program";
+}
+
+TEST(FileTypeRegistration, AnEntryOfAnotherExistingProgramIsNeverOverwritten)
+{
+    QTemporaryDir home, programs;
+    const QString other = programs.filePath(QStringLiteral("autre dossier/ludorine"));
+    WriteText(other, "#!/bin/sh\n");
+    QFile(other).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QString entryPath = home.filePath(QStringLiteral("applications/ludorine.desktop"));
+    WriteText(entryPath, file_type::DesktopEntry(other).toUtf8());
+    EXPECT_EQ(file_type::EntryProgram(file_type::DesktopEntry(other)), other);
+
+    const auto result =
+        file_type::RegisterFileType(programs.filePath(QStringLiteral("ludorine")), home.path());
+    EXPECT_TRUE(result.desktopLeft);
+    EXPECT_EQ(Read(entryPath), file_type::DesktopEntry(other));
+
+    // The same program, or one that is gone, gets the entry back.
+    EXPECT_FALSE(file_type::RegisterFileType(other, home.path()).desktopLeft);
+    QFile::remove(other);
+    const auto gone = file_type::RegisterFileType(programs.filePath(QStringLiteral("ludorine")), home.path());
+    EXPECT_TRUE(gone.desktopWritten);
+    EXPECT_EQ(file_type::EntryProgram(Read(entryPath)), programs.filePath(QStringLiteral("ludorine")));
 }

@@ -63,7 +63,7 @@ TEST(Screenshots, MainWindowSplashAboutAndHelp)
     form.AddGameWindow(one);
     form.AddGameWindow(two);
     form.TileVertically();
-    one->ShowStatus(QStringLiteral("Bertin réfléchit..."));
+    two->ShowStatus(QStringLiteral("Bertin réfléchit...")); // the active window
     EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("Bertin réfléchit..."));
     EXPECT_TRUE(HasContent(Shot(form, QStringLiteral("main_window_two_games"))));
 

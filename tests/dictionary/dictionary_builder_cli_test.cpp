@@ -49,6 +49,30 @@ TEST_F(DicoProgram, BadCommandLinesShowTheUsageAndExitWithTwo)
     }
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_NE(out_.find("build LISTE SORTIE"), std::string::npos);
+    EXPECT_NE(out_.find("Codes de sortie"), std::string::npos);
+    EXPECT_EQ(Run("--version"), 0);
+    EXPECT_EQ(out_.rfind("ludorine-dico ", 0), 0u) << out_;
+}
+
+TEST_F(DicoProgram, BuildRefusesWhatIsNoWordListAndWritesNothing)
+{
+    const std::string output = PathOf("LDico.ox");
+    // A program's bytes: NUL bytes among scattered letters.
+    std::string program = "\x7F"
+                          "ELF\x02\x01\x01";
+    for (int i = 0; i < 400; ++i)
+        program += std::string("chat\0\0\x13main\0", 12);
+    const std::string passwords = "root:x:0:0:root:/root:/bin/bash\n"
+                                  "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"
+                                  "bin:x:2:2:bin:/bin:/usr/sbin/nologin\n";
+    for (const auto &[name, content] : {std::pair{"programme", program}, std::pair{"passwd", passwords}}) {
+        const std::string list = WriteText(name, content);
+        EXPECT_EQ(Run("build " + Quote(list) + " " + Quote(output)), 2) << name;
+        EXPECT_NE(err_.find("Le fichier " + list + " n'est pas une liste de mots."), std::string::npos)
+            << err_;
+        EXPECT_TRUE(out_.empty()) << out_;
+        EXPECT_FALSE(std::filesystem::exists(output)) << name;
+    }
 }
 
 TEST_F(DicoProgram, BuildWritesTheDictionaryAndTellsTheCounts)
@@ -75,17 +99,17 @@ TEST_F(DicoProgram, AnExportBuildsBackIntoTheSameWords)
     EXPECT_EQ(FileBytes(PathOf("second.ox")), FileBytes(first));
 }
 
-TEST_F(DicoProgram, BuildFailuresExitWithOneAndSayWhy)
+TEST_F(DicoProgram, BuildFailuresExitWithTheirStatusAndSayWhy)
 {
     const std::string output = PathOf("LDico.ox");
-    EXPECT_EQ(Run("build " + Quote(PathOf("absent.txt")) + " " + Quote(output)), 1);
+    EXPECT_EQ(Run("build " + Quote(PathOf("absent.txt")) + " " + Quote(output)), 2);
     EXPECT_NE(err_.find("Impossible de lire le fichier"), std::string::npos) << err_;
 
     EXPECT_EQ(Run("build " + Quote(WriteText("vide.txt", "Paris\n")) + " " + Quote(output)), 1);
     EXPECT_NE(err_.find("Aucun mot utilisable"), std::string::npos) << err_;
 
     const std::string list = WriteText("mots.txt", "ab\n");
-    EXPECT_EQ(Run("build " + Quote(list) + " " + Quote(PathOf("absent/LDico.ox"))), 1);
+    EXPECT_EQ(Run("build " + Quote(list) + " " + Quote(PathOf("absent/LDico.ox"))), 3);
     EXPECT_NE(err_.find("Impossible d'écrire le fichier"), std::string::npos) << err_;
     EXPECT_FALSE(std::filesystem::exists(output));
 }

@@ -33,10 +33,14 @@ protected:
 
 TEST_F(DicoCommands, LookupsAndUpdates)
 {
-    EXPECT_EQ(Run("contains", "CHAT"), 1); // no dictionary file
-    EXPECT_EQ(Run("add", "--user 'élève' \"$(printf 'C\\342PRE')\" chat CHAT"),
+    EXPECT_EQ(Run("contains", "CHAT"), 2); // no dictionary file
+    EXPECT_EQ(Run("add", "'élève'"), 2);   // nor is one made without --create
+    EXPECT_FALSE(std::filesystem::exists(DicoPath()));
+    EXPECT_EQ(Run("add", "--create 'élève' \"$(printf 'C\\342PRE')\" chat"),
               0); // UTF-8, Latin-1, lower case
     EXPECT_EQ(out_, "ELEVE\nCAPRE\nCHAT\n");
+    EXPECT_EQ(Run("add", "CHAT"), 1); // already there, as the manager says
+    EXPECT_NE(err_.find("Le mot CHAT existe déjà !"), std::string::npos) << err_;
     EXPECT_EQ(Run("contains", "chat"), 0);
     EXPECT_EQ(out_, "CHAT\n");
     EXPECT_EQ(Run("contains", "'élève'"), 1); // the lookup itself does not fold accents
@@ -67,7 +71,7 @@ TEST_F(DicoCommands, AddReportsWhatTheFileHoldsAndFailsWhenTheDiskIsFull)
         words += " Z" + std::string(1, char('A' + i % 26)) + std::string(1, char('A' + i / 26)) + "Q";
     // Files of this shell may not grow past 512 bytes; the signal that would
     // kill the program is ignored, so the write fails with EFBIG instead.
-    EXPECT_EQ(Run("add", words, "trap '' XFSZ; ulimit -f 1; "), 1);
+    EXPECT_EQ(Run("add", words, "trap '' XFSZ; ulimit -f 1; "), 3);
     EXPECT_EQ(out_, "");
     EXPECT_NE(err_.find("Le dictionnaire n'a pas été modifié"), std::string::npos) << err_;
     EXPECT_EQ(FileBytes(DicoPath()), before);

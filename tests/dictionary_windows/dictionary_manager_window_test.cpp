@@ -353,13 +353,28 @@ TEST_F(DictionaryManager, ImportCanBeStoppedBetweenTwoWords)
 
 TEST_F(DictionaryManager, ImportOfFilesThatAreNotWordListsNeverFails)
 {
-    // Binary bytes, a very long line, an empty file: only words of 2-30 letters.
+    // Binary bytes and a configuration file are refused whole, by name: no
+    // scattered letters are offered as words.
     QByteArray binary;
     for (int i = 0; i < 100000; ++i)
         binary += char((i * 7919 + i / 13) & 0xFF);
-    Prepare(Write(QStringLiteral("binaire.bin"), binary));
-    for (const QString &word : Import().ListedWords())
-        EXPECT_TRUE(word.size() >= 2 && word.size() <= 30 && word == word.toUpper()) << word.toStdString();
+    QByteArray program("\x7F"
+                       "ELF\x02\x01\x01");
+    for (int i = 0; i < 300; ++i)
+        program += QByteArray("chat\0\0\x13main\0printf\n", 19);
+    const QByteArray passwords = "root:x:0:0:root:/root:/bin/bash\n"
+                                 "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n";
+    for (const auto &[name, bytes] :
+         {std::pair{QStringLiteral("binaire.bin"), binary}, std::pair{QStringLiteral("programme"), program},
+          std::pair{QStringLiteral("passwd"), passwords}}) {
+        const QString path = Write(name, bytes);
+        Prepare(path);
+        EXPECT_EQ(Import().lb_imp->count(), 0) << name.toStdString();
+        EXPECT_FALSE(Import().Btn_import->isEnabled());
+        EXPECT_EQ(Messages().last(), QStringLiteral("Le fichier %1 n'est pas une liste de mots.").arg(path));
+    }
+
+    // A very long line, an empty file: only words of 2-30 letters.
 
     Prepare(Write(QStringLiteral("long.txt"), QByteArray(3 << 20, 'x') + " zou"));
     EXPECT_EQ(Import().ListedWords(), QStringList{"ZOU"});

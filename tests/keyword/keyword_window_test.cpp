@@ -108,7 +108,7 @@ TEST_F(KeyWordWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
         EXPECT_EQ(back->Game().Player(p).Colour, w.Game().Player(p).Colour);
     EXPECT_TRUE(back->Finished());
     const QByteArray bytes = TextExportBytes(*back, QDateTime(QDate(2026, 12, 10), QTime(16, 0)));
-    const QString text = FromCodePage(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const QString text = QString::fromUtf8(bytes);
     EXPECT_TRUE(text.contains(QStringLiteral("     ") + QString(38, QLatin1Char('_'))));
     EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Ludorine")));
 }

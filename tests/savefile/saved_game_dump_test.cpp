@@ -69,22 +69,22 @@ TEST(SavedGameDump, ListsHeaderAndEveryValueWithListsIndented)
     std::string error;
     const std::string listing = Dump(SampleGame(), whole, error);
     EXPECT_TRUE(whole) << error;
-    EXPECT_EQ(listing, "identification: \"Ludorine 3\" ok\n"
-                       "kind: 3\n"
-                       "origin: \"OXA/Ludorine 1.0\" ok\n"
-                       "owner: \"bertin\" ok\n"
-                       "date: \"10/12/2026 06:00:00\" ok\n"
-                       "kind again: 3\n"
-                       "string \"F\"\n"
-                       "string \"T\"\n"
-                       "list\n"
-                       "  integer 300\n"
-                       "  utf8 string \"Clé\"\n"
-                       "  list\n"
-                       "    boolean true\n"
-                       "  end of list\n"
-                       "end of list\n"
-                       "float 2.5\n");
+    EXPECT_EQ(listing, "identification : \"Ludorine 3\" bon\n"
+                       "type de jeu : 3\n"
+                       "origine : \"OXA/Ludorine 1.0\" bon\n"
+                       "propriétaire : \"bertin\" bon\n"
+                       "date : \"10/12/2026 06:00:00\" bon\n"
+                       "type de jeu répété : 3\n"
+                       "chaîne \"F\"\n"
+                       "chaîne \"T\"\n"
+                       "liste\n"
+                       "  entier 300\n"
+                       "  chaîne UTF-8 \"Clé\"\n"
+                       "  liste\n"
+                       "    booléen vrai\n"
+                       "  fin de liste\n"
+                       "fin de liste\n"
+                       "réel 2.5\n");
 }
 
 TEST(SavedGameDump, ADamagedFileListsWhatWasReadThenFails)
@@ -94,15 +94,15 @@ TEST(SavedGameDump, ADamagedFileListsWhatWasReadThenFails)
     std::string error;
     const std::string listing = Dump(game.substr(0, game.size() - 4), whole, error);
     EXPECT_FALSE(whole);
-    EXPECT_NE(listing.find("boolean true"), std::string::npos);
+    EXPECT_NE(listing.find("booléen vrai"), std::string::npos);
     EXPECT_NE(error.find("fin de fichier"), std::string::npos) << error;
 
     std::string badCheck = game;
     badCheck[2] = badCheck[2] == 'A' ? 'B' : 'A';
     const std::string checked = Dump(badCheck, whole, error);
     EXPECT_FALSE(whole);
-    EXPECT_NE(checked.find("identification: "), std::string::npos);
-    EXPECT_NE(checked.find(" bad\n"), std::string::npos);
+    EXPECT_NE(checked.find("identification : "), std::string::npos);
+    EXPECT_NE(checked.find(" faux\n"), std::string::npos);
 }
 
 TEST(SavedGameDump, ProgramExitCodes)
@@ -114,7 +114,7 @@ TEST(SavedGameDump, ProgramExitCodes)
     }
     const ProgramRun good = RunSaveProgram("dump " + path);
     EXPECT_EQ(good.exitCode, 0);
-    EXPECT_NE(good.output.find("kind: 3\n"), std::string::npos);
+    EXPECT_NE(good.output.find("type de jeu : 3\n"), std::string::npos);
 
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -123,6 +123,13 @@ TEST(SavedGameDump, ProgramExitCodes)
     EXPECT_EQ(RunSaveProgram("dump " + path).exitCode, 1);
     EXPECT_EQ(RunSaveProgram("dump " + path + ".missing").exitCode, 1);
     EXPECT_EQ(RunSaveProgram("list " + path).exitCode, 2);
+    // Help and version go to the standard output and succeed.
+    const ProgramRun help = RunSaveProgram("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("Codes de sortie"), std::string::npos) << help.output;
+    const ProgramRun version = RunSaveProgram("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("ludorine-save ", 0), 0u) << version.output;
     std::remove(path.c_str());
 }
 

@@ -162,7 +162,7 @@ TEST_F(DuplicateFixturesTest, FinishedGameShowsItsWinner)
     EXPECT_EQ(form->statusBar()->currentMessage(), w->VictoryText());
     EXPECT_FALSE(w->Players->Input->BT_ok->isEnabled());
     // The text export closes with each player's total.
-    const QString text = FromCodePage(TextExportBytes(*w, kSaved).toStdString());
+    const QString text = QString::fromUtf8(TextExportBytes(*w, kSaved));
     for (int p = 1; p <= game.PlayerCount(); ++p)
         EXPECT_TRUE(text.contains(QStringLiteral("%1 : %2 pts.")
                                       .arg(FromCodePage(game.PlayerName(p)))

@@ -275,7 +275,7 @@ TEST_F(DuplicateWindowTest, ExportsAndThePrintedPageShowTheGame)
     const scrabble::Tcoup &first = *w.Game().History()[0];
 
     // The text: the board, the history and each player's total and rows.
-    const QString text = FromCodePage(TextExportBytes(w, QDateTime::currentDateTime()).toStdString());
+    const QString text = QString::fromUtf8(TextExportBytes(w, QDateTime::currentDateTime()));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.contains(QStringLiteral("     ") + QString(30, QLatin1Char('_'))));
     for (int p = 1; p <= 2; ++p)

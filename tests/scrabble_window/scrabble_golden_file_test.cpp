@@ -205,10 +205,8 @@ TEST_F(ScrabbleGoldenOpenTest, TheGoldenFileOpensWithItsKnownState)
     // The names come back with their signs in the history and the export.
     EXPECT_EQ(w->HistoryPanel->List->item(1)->text().toStdString(), "2 CRAIETO  8 H CRAIE 8 pts. (Œdipe)");
     const QByteArray text = TextExportBytes(*w, kSaved);
-    EXPECT_TRUE(text.contains("3 L\x92\x80uro : ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("2 \x8C"
-                              "dipe"))
-        << text.toStdString();
+    EXPECT_TRUE(text.contains("3 L’€uro : ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("2 Œdipe")) << text.toStdString();
 }
 
 // Names with the signs of 0x80-0x9F, saved through the main window under a

@@ -188,8 +188,7 @@ TEST_F(TopWordWindowTest, FourComputersPlayToTheEndOnBothBoardsAndReopenWhole)
         EXPECT_TRUE(back->Finished());
         EXPECT_EQ(back->VictoryText(), w.VictoryText());
         const QByteArray bytes = TextExportBytes(*back, kSaved);
-        const QStringList lines = FromCodePage(std::string_view(bytes.constData(), std::size_t(bytes.size())))
-                                      .split(QStringLiteral("\r\n"));
+        const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
         const int size = w.TopGame().BoardSize();
         EXPECT_TRUE(lines.contains(QStringLiteral("     ") + QString(2 * size, QLatin1Char('_'))));
         QString firstRow = QStringLiteral("  A  |");

@@ -3,6 +3,7 @@
 #include "boardgames/wordy/wordy_page.h"
 #include "boardgames/wordy/wordy_painting.h"
 #include "framework/page_canvas.h"
+#include "framework/program_locale.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>
@@ -75,6 +76,6 @@ TEST(WordyPage, TitleBoardPlayersMovesInColumnsAndStamp)
         widest = std::max(widest, 2.0 + 0.2 * d[4 + i].text.size());
     }
     EXPECT_EQ(std::pair(d[30].x, d[30].y), std::pair(widest + 1, 12.0));
-    EXPECT_EQ(d[34].text, QLocale::system().toString(now, QLocale::ShortFormat));
+    EXPECT_EQ(d[34].text, ProgramLocale().toString(now, QLocale::ShortFormat));
     EXPECT_EQ(std::tuple(d[34].x, d[34].y, d[34].width), std::tuple(21.0, 27.0, double(TextAlign::Right)));
 }

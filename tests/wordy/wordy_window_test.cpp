@@ -124,8 +124,7 @@ TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     EXPECT_EQ(back->VictoryText(), w.VictoryText());
     // The text export: the board rule of 26 underscores, one line per move, "Ludorine" last.
     const QByteArray bytes = TextExportBytes(*back, kSaved);
-    const QStringList lines = FromCodePage(std::string_view(bytes.constData(), std::size_t(bytes.size())))
-                                  .split(QStringLiteral("\r\n"));
+    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.contains(QStringLiteral("     ") + QString(26, QLatin1Char('_'))));
     EXPECT_TRUE(lines.contains(QStringLiteral("1 %1 %2")
                                    .arg(back->Config().Players[1].Name)

@@ -29,9 +29,10 @@ int RunPlaceable(const dico::Arguments &arguments)
     const auto minLength = dico_arguments::Integer(arguments[3]);
     if (!maxTiles || !minLength || pattern.empty() || (extra != 0 && extra != pattern.size()))
         return dico::UsageError(usage);
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(
         dictionary->PlaceableWords(dico_arguments::Capitals(arguments[1]), *maxTiles, *minLength,
                                    int(pattern.size()), pattern, CrossChecks(arguments, 5, pattern.size())));
@@ -55,9 +56,10 @@ int RunStackable(const dico::Arguments &arguments)
             return dico::UsageError(usage);
         heights[i] = *height;
     }
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(
         dictionary->StackableWords(dico_arguments::Capitals(arguments[1]), *minLength, int(pattern.size()),
                                    pattern, CrossChecks(arguments, 4, pattern.size()), heights));

@@ -6,6 +6,7 @@
 
 #include "dico_command.h"
 #include "dictionary/dictionary_builder.h"
+#include "dictionary/word_list_text.h"
 
 namespace {
 
@@ -31,12 +32,14 @@ int RunBuild(const dico::Arguments &arguments)
     const DictionaryBuildReport report = BuildDictionaryFile(wordList, output);
     switch (report.error) {
     case DictionaryBuildError::UnreadableWordList:
-        return dico::Failure("Impossible de lire le fichier " + Quoted(wordList) + ".");
+        return dico::Unreadable("Impossible de lire le fichier " + Quoted(wordList) + ".");
+    case DictionaryBuildError::NotAWordList:
+        return dico::Unreadable(NotAWordListText(wordList));
     case DictionaryBuildError::NoUsableWord:
         return dico::Failure("Aucun mot utilisable dans " + Quoted(wordList) + " (" +
                              Counted(report.rejected, "entrée écartée", "entrées écartées") + ").");
     case DictionaryBuildError::UnwritableOutput:
-        return dico::Failure("Impossible d'écrire le fichier " + Quoted(output) + ".");
+        return dico::WriteFailure("Impossible d'écrire le fichier " + Quoted(output) + ".");
     case DictionaryBuildError::None:
         break;
     }

@@ -25,9 +25,10 @@ int RunExport(const dico::Arguments &arguments)
         return dico::UsageError("export attend le dictionnaire et, au besoin, le fichier texte à écrire.");
     if (!standard && !user)
         standard = user = true; // neither chosen: every word
-    const auto dictionary = dico_arguments::OpenExisting(files[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(files[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     if (files.size() == 1 || files[1] == "-") {
         const std::string text = dictionary->WordListText(standard, user);
         std::cout.write(text.data(), std::streamsize(text.size()));
@@ -46,9 +47,10 @@ int RunStats(const dico::Arguments &arguments)
 {
     if (arguments.size() != 1)
         return dico::UsageError("stats attend un argument : le dictionnaire.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     std::setlocale(LC_NUMERIC, ""); // percentages in the system's number format
     return dico_arguments::PrintLines(dictionary->Statistics());
 }

@@ -10,9 +10,10 @@ int RunContains(const dico::Arguments &arguments)
 {
     if (arguments.size() != 2)
         return dico::UsageError("contains attend deux arguments : le dictionnaire et le mot.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     const std::string word = dico_arguments::Capitals(arguments[1]);
     if (!dictionary->Contains(word))
         return dico::kExitFailure;
@@ -23,9 +24,10 @@ int RunState(const dico::Arguments &arguments)
 {
     if (arguments.size() != 2)
         return dico::UsageError("state attend deux arguments : le dictionnaire et le mot.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(
         {std::to_string(dictionary->WordState(dico_arguments::Latin1(arguments[1])))});
 }

@@ -11,9 +11,10 @@ int RunStarting(const dico::Arguments &arguments)
 {
     if (arguments.size() != 2)
         return dico::UsageError("starting attend deux arguments : le dictionnaire et le début des mots.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(dictionary->WordsStartingWith(dico_arguments::Capitals(arguments[1])));
 }
 
@@ -21,9 +22,10 @@ int RunMatching(const dico::Arguments &arguments)
 {
     if (arguments.size() != 2 || arguments[1].empty())
         return dico::UsageError("matching attend deux arguments : le dictionnaire et un motif non vide.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(dictionary->WordsMatching(dico_arguments::Capitals(arguments[1])));
 }
 
@@ -31,9 +33,10 @@ int RunAnagrams(const dico::Arguments &arguments)
 {
     if (arguments.size() != 2)
         return dico::UsageError("anagrams attend deux arguments : le dictionnaire et les lettres.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(dictionary->Anagrams(dico_arguments::Capitals(arguments[1])));
 }
 
@@ -47,9 +50,10 @@ int RunRandom(const dico::Arguments &arguments)
     const auto maxLength = dico_arguments::Integer(arguments[3]);
     if (!count || !minLength || !maxLength || *count < 0 || *count > 1000000)
         return dico::UsageError("random : nombre de mots (0 à 1000000) et longueurs entières attendus.");
-    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R');
+    int status = dico::kExitSuccess;
+    const auto dictionary = dico_arguments::OpenExisting(arguments[0], 'R', status);
     if (!dictionary)
-        return dico::kExitFailure;
+        return status;
     return dico_arguments::PrintLines(dictionary->RandomWords(*count, *minLength, *maxLength));
 }
 

@@ -55,7 +55,21 @@ std::string UsageText()
         synopsis.resize(width, ' ');
         text += "  " + synopsis + "   " + command.summary + "\n";
     }
+    text += "\nOptions :\n"
+            "  -h, --help     affiche cette aide\n"
+            "  --version      affiche la version\n"
+            "\nCodes de sortie :\n"
+            "  0   la commande a réussi\n"
+            "  1   mot absent du dictionnaire, mot refusé ou aucun mot à garder\n"
+            "  2   ligne de commande incorrecte, ou fichier illisible, qui n'est pas un dictionnaire\n"
+            "      (ou pas une liste de mots) : rien n'est écrit\n"
+            "  3   le fichier n'a pas pu être écrit ; il reste tel qu'il était\n";
     return text;
+}
+
+std::string VersionText()
+{
+    return std::string(kProgram) + " " + LUDORINE_VERSION + "\n";
 }
 
 int UsageError(const std::string &message)
@@ -64,10 +78,29 @@ int UsageError(const std::string &message)
     return kExitUsage;
 }
 
-int Failure(const std::string &message)
+namespace {
+
+int Report(const std::string &message, int status)
 {
     std::fprintf(stderr, "%s : %s\n", kProgram, message.c_str());
-    return kExitFailure;
+    return status;
+}
+
+} // namespace
+
+int Failure(const std::string &message)
+{
+    return Report(message, kExitFailure);
+}
+
+int Unreadable(const std::string &message)
+{
+    return Report(message, kExitUnreadable);
+}
+
+int WriteFailure(const std::string &message)
+{
+    return Report(message, kExitUnwritten);
 }
 
 } // namespace dico

@@ -15,9 +15,12 @@
 
 namespace dico {
 
+// The exit statuses, listed by the usage message.
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1; // the command could not do its work
-inline constexpr int kExitUsage = 2;   // bad command line
+inline constexpr int kExitFailure = 1;    // a word not found, a word refused, no word to keep
+inline constexpr int kExitUsage = 2;      // bad command line
+inline constexpr int kExitUnreadable = 2; // a file that cannot be read, or is no dictionary or word list
+inline constexpr int kExitUnwritten = 3;  // the file could not be written; it is left as it was
 
 using Arguments = std::vector<std::string>;
 
@@ -39,12 +42,18 @@ public:
 const std::vector<Command> &Commands();
 const Command *FindCommand(std::string_view name);
 
-// The usage message: the synopsis and one line per command.
+// The usage message: the synopsis, one line per command and the exit
+// statuses.
 std::string UsageText();
+// "ludorine-dico VERSION".
+std::string VersionText();
 // Prints "ludorine-dico : MESSAGE" and the usage message on the error output;
 // returns kExitUsage.
 int UsageError(const std::string &message);
-// Prints "ludorine-dico : MESSAGE" on the error output; returns kExitFailure.
+// Print "ludorine-dico : MESSAGE" on the error output and return
+// kExitFailure, kExitUnreadable or kExitUnwritten.
 int Failure(const std::string &message);
+int Unreadable(const std::string &message);
+int WriteFailure(const std::string &message);
 
 } // namespace dico

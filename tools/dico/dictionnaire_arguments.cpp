@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "dico_command.h"
+#include "dictionary/dictionary_check.h"
 
 namespace dico_arguments {
 
@@ -67,17 +68,21 @@ std::optional<int> Integer(const std::string &argument)
     return value;
 }
 
-std::unique_ptr<TDictionnaire> OpenExisting(const std::string &path, char mode)
+std::unique_ptr<TDictionnaire> OpenExisting(const std::string &path, char mode, int &status)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        dico::Failure("Dictionnaire introuvable : « " + path + " ».");
+        status = dico::Unreadable("Dictionnaire introuvable : « " + path + " ».");
+        return nullptr;
+    }
+    if (const DictionaryCheck check = CheckDictionaryFile(path); !check.Sound()) {
+        status = dico::Unreadable(DictionaryRefusalText(path, check));
         return nullptr;
     }
     auto dictionary = TDictionnaire::Create(path, mode);
     if (!dictionary->IsOpen() || (mode == 'W' && !dictionary->IsWritable())) {
-        dico::Failure(mode == 'W' ? "Impossible d'ouvrir le dictionnaire en écriture !"
-                                  : "Impossible d'ouvrir le dictionnaire « " + path + " ».");
+        status = mode == 'W' ? dico::WriteFailure("Impossible d'ouvrir le dictionnaire en écriture !")
+                             : dico::Unreadable("Impossible d'ouvrir le dictionnaire « " + path + " ».");
         return nullptr;
     }
     return dictionary;

@@ -23,9 +23,12 @@ std::string Capitals(const std::string &argument);
 // A whole decimal integer, or nothing.
 std::optional<int> Integer(const std::string &argument);
 
-// Opens an existing dictionary file; prints the reason and returns null when
-// there is none or it cannot be opened (for writing when `mode` is 'W').
-std::unique_ptr<TDictionnaire> OpenExisting(const std::string &path, char mode);
+// Opens an existing dictionary file (for writing when `mode` is 'W') once it
+// passed the structure check the program makes at start-up. Otherwise prints
+// the reason, sets `status` to the exit status (kExitUnreadable for a missing,
+// unreadable or unsound file, kExitUnwritten when it cannot be written) and
+// returns null; nothing is written then.
+std::unique_ptr<TDictionnaire> OpenExisting(const std::string &path, char mode, int &status);
 
 // Prints each string on its own line; returns the success status.
 int PrintLines(const std::vector<std::string> &lines);

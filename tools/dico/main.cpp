@@ -16,6 +16,10 @@ int main(int argc, char *argv[])
         std::fputs(dico::UsageText().c_str(), stdout);
         return dico::kExitSuccess;
     }
+    if (name == "--version") {
+        std::fputs(dico::VersionText().c_str(), stdout);
+        return dico::kExitSuccess;
+    }
     const dico::Command *command = dico::FindCommand(name);
     if (command == nullptr)
         return dico::UsageError("commande inconnue : « " + std::string(name) + " ».");

@@ -5,7 +5,8 @@
 //   ludorine-scrabble moves DICT BOARDFILE RACK [--variant classic|duplicate|problem] [--bag N]
 //   ludorine-scrabble score DICT BOARDFILE "H 8 CAFE"
 //
-// Exit status: 0 done, 2 bad arguments, board file, rack or move.
+// Exit status: 0 done, 2 bad arguments, a dictionary that cannot be read or
+// fails the structure check, bad board file, rack or move.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary_check.h"
 #include "dictionary/dictionnaire.h"
 #include "scrabble/engine/letters.h"
 #include "scrabble/engine/move_search.h"
@@ -23,12 +25,28 @@ namespace {
 
 using namespace scrabble;
 
+constexpr const char *kUsage =
+    "Usage : ludorine-scrabble moves DICO PLATEAU TIRAGE [--variant classic|duplicate|problem] [--bag N]\n"
+    "        ludorine-scrabble score DICO PLATEAU \"H 8 CAFE\"\n"
+    "\n"
+    "  moves   liste les coups possibles avec le tirage (de 1 à 8 lettres, '*' ou '?' pour un joker)\n"
+    "  score   donne la valeur d'un coup : \"H 8 MOT\" horizontal depuis la ligne H, colonne 8,\n"
+    "          \"8 H MOT\" vertical\n"
+    "\n"
+    "PLATEAU : 15 lignes de 15 caractères, '.' case vide, A-Z lettre posée, a-z joker\n"
+    "\n"
+    "Options :\n"
+    "  -h, --help     affiche cette aide\n"
+    "  --version      affiche la version\n"
+    "\n"
+    "Codes de sortie :\n"
+    "  0   la commande a réussi\n"
+    "  2   ligne de commande, plateau, tirage ou coup incorrect, ou dictionnaire illisible\n"
+    "      ou qui n'est pas un dictionnaire\n";
+
 int Usage()
 {
-    std::cerr << "usage : ludorine-scrabble moves DICO PLATEAU TIRAGE [--variant classic|duplicate|problem] "
-                 "[--bag N]\n"
-                 "        ludorine-scrabble score DICO PLATEAU \"H 8 CAFE\"\n"
-                 "PLATEAU : 15 lignes de 15 caractères, '.' case vide, A-Z lettre posée, a-z joker\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -38,12 +56,25 @@ int Fail(const std::string &message)
     return 2;
 }
 
-std::unique_ptr<TDictionnaire> OpenDictionary(const std::string &path)
+// The dictionary, once it passed the structure check the program makes at
+// start-up; otherwise null and the reason in `error`.
+std::unique_ptr<TDictionnaire> OpenDictionary(const std::string &path, std::string &error)
 {
-    if (!std::filesystem::is_regular_file(path))
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
+        error = "Dictionnaire introuvable : « " + path + " ».";
         return nullptr;
+    }
+    if (const DictionaryCheck check = CheckDictionaryFile(path); !check.Sound()) {
+        error = DictionaryRefusalText(path, check);
+        return nullptr;
+    }
     auto dico = TDictionnaire::Create(path, 'R');
-    return dico->IsOpen() ? std::move(dico) : nullptr;
+    if (!dico->IsOpen()) {
+        error = "Impossible d'ouvrir le dictionnaire « " + path + " ».";
+        return nullptr;
+    }
+    return dico;
 }
 
 // The dictionary and the board named by the first two arguments.
@@ -55,10 +86,10 @@ struct Position {
 // 0 when both were read; otherwise the exit status after the message.
 int LoadPosition(const std::vector<std::string> &args, Position &position)
 {
-    position.dico = OpenDictionary(args[0]);
-    if (!position.dico)
-        return Fail("impossible d'ouvrir le dictionnaire " + args[0]);
     std::string error;
+    position.dico = OpenDictionary(args[0], error);
+    if (!position.dico)
+        return Fail(error);
     position.grid = scrabble_tool::ReadBoardFile(args[1], 15, error);
     if (!position.grid)
         return Fail(error);
@@ -197,6 +228,14 @@ int main(int argc, char **argv)
     if (argc < 2)
         return Usage();
     const std::string command = argv[1];
+    if (command == "-h" || command == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "ludorine-scrabble " << LUDORINE_VERSION << "\n";
+        return 0;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "moves")
         return Moves(args);
