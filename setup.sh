@@ -16,7 +16,7 @@ PACKAGES=(
   wfrench python3-grammalecte dict-freedict-fra-eng fonts-dejavu-core qt6-translations-l10n
 )
 if [ "$MODE" = test ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format)
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format man-db)
 fi
 
 missing=()
