@@ -85,6 +85,10 @@ TEST_F(DuplicateReopenTest, PastDrawsKeepTheirScoresInTheTableAndTheExport)
             EXPECT_EQ(again->Game().Player(p).Past[i], w.Game().Player(p).Past[i]) << p << " " << i;
     }
     EXPECT_EQ(FromCodePage(TextExportBytes(*again, kWhen).toStdString()), text);
+    again->resize(1100, 700);
+    again->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+    window_tests::SaveScreenshot(*again, QStringLiteral("duplicate_reopened"));
 }
 
 TEST_F(DuplicateReopenTest, ASecondSaveGivesTheSameBytes)
