@@ -200,7 +200,9 @@ void DuplicateGame::FinishDeal(const std::string &draw, std::string bag)
     bag_ = std::move(bag);
     RefreshBagFacts();
     ++drawNumber_;
-    drawLines_.push_back({drawNumber_, draw_});
+    // A deal from an empty bag ends the game: it is no draw to list.
+    if (!draw_.empty())
+        drawLines_.push_back({drawNumber_, draw_});
     for (DuplicatePlayer &p : players_) {
         p.Current.ProposalState = NotPlayed;
         p.Current.IsTop = false;

@@ -54,21 +54,20 @@ void DuplicateGame::NewGame()
     searchCountdown_ = -1;
     cursor_.reset();
     GameOver = false;
-    for (DuplicatePlayer &p : players_) {
-        p.Past.clear();
-        p.Current = PlayerRow{};
-        p.Current.Player = int(&p - players_.data()) + 1;
-    }
+    // The previous game's players and totals go: the next game's come with
+    // its start.
+    players_.clear();
+    activePlayer_ = 1;
 }
 
 bool DuplicateGame::StartGame(const std::vector<PlayerInfo> &players, DuplicateVariant variant)
 {
     if (players.empty() || int(players.size()) > kMaxPlayers)
         return false;
+    NewGame();
     SetPlayers(players);
     for (DuplicatePlayer &p : players_)
         p.Info.Score = 0;
-    NewGame();
     variant_ = variant;
     draw_ = std::string(std::size_t(DrawSize()), '_');
     DealDraw();

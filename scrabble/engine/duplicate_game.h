@@ -197,8 +197,8 @@ public:
     // order) and the variant; a new game, then the first deal. False with no
     // player or more than 40.
     bool StartGame(const std::vector<PlayerInfo> &players, DuplicateVariant variant);
-    // Board, bag, history and draw numbers back to the start; "LUDORIN" shown
-    // as the draw until the first deal.
+    // Board, bag, history and draw numbers back to the start, the player
+    // table empty; "LUDORIN" shown as the draw until the first deal.
     void NewGame();
 
     // Board.
@@ -330,6 +330,14 @@ private:
     void PlaceKeptMove(const Tcoup &move);
     ProposalFields FieldsOf(const PlayerRow &row) const;
     void RebuildDrawLines();
+    // The scores and openness of the past rows, which saved games do not
+    // hold, found again by playing every draw anew on a scratch board
+    // (duplicate_record.cpp). Throws savefile::ReadError when a kept move or
+    // a row marked valid does not replay.
+    void ReplayPastRows(std::vector<DuplicatePlayer> &players,
+                        const std::vector<std::unique_ptr<Tcoup>> &history,
+                        const std::vector<DuplicateSquare> &squares, int drawNumber,
+                        const std::string &lastDraw) const;
 
     const TDictionnaire *dictionary_;
     const BoardLayout &layout_;

@@ -101,7 +101,73 @@ PlayerRow ReadRow(savefile::TypedReader &in, int size)
     return row;
 }
 
+// The fields of a proposal that plays the kept move again.
+PlayerRow RowOfMove(const Tcoup &move)
+{
+    PlayerRow row;
+    row.Player = 1;
+    row.Coord1 = move.Kind == 'H' ? std::string(1, RowLetter(move.Row)) : std::to_string(move.Col);
+    row.Coord2 = move.Kind == 'H' ? std::to_string(move.Col) : std::string(1, RowLetter(move.Row));
+    row.Word = move.Word;
+    return row;
+}
+
 } // namespace
+
+void DuplicateGame::ReplayPastRows(std::vector<DuplicatePlayer> &players,
+                                   const std::vector<std::unique_ptr<Tcoup>> &history,
+                                   const std::vector<DuplicateSquare> &squares, int drawNumber,
+                                   const std::string &lastDraw) const
+{
+    // One player whose row is each proposal in turn; no dictionary, since
+    // the words were accepted when they were played (confirmed ones too).
+    DuplicateGame scratch(nullptr, 1, layout_, tileSet_);
+    scratch.variant_ = variant_;
+    scratch.players_.resize(1);
+    std::map<int, const Tcoup *> kept;
+    for (const auto &move : history)
+        kept[move->MoveNumber] = move.get();
+    auto replay = [&scratch](const PlayerRow &row) -> const PlayerRow & {
+        PlayerRow &current = scratch.players_.front().Current;
+        current = row;
+        current.Player = 1;
+        scratch.ValidateProposal(1, false, false);
+        return current;
+    };
+    for (int draw = 1; draw <= drawNumber; ++draw) {
+        const auto found = kept.find(draw);
+        const Tcoup *move = found == kept.end() ? nullptr : found->second;
+        // The board as it was during this draw: the squares of the earlier
+        // moves. The joker game had dealt a joker for each joker laid so far.
+        int jokersLaid = 0;
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            DuplicateSquare &square = scratch.squares_[i];
+            square = DuplicateSquare{};
+            square.Col = squares[i].Col;
+            square.Row = squares[i].Row;
+            if (squares[i].IsPlayed() && squares[i].Move->MoveNumber < draw) {
+                square = squares[i];
+                jokersLaid += square.IsJoker ? 1 : 0;
+            }
+        }
+        scratch.jokersLeft_ = std::max(0, tileSet_.jokers - jokersLaid);
+        // The draw's letters: the kept move's, or for a last draw where no
+        // move was kept (the game ended on it), the draw still shown.
+        scratch.draw_ = move != nullptr ? move->RackText : draw == drawNumber ? lastDraw : std::string();
+        if (move != nullptr) {
+            const PlayerRow &again = replay(RowOfMove(*move));
+            Require(again.IsValid() && again.Score == move->Score, "kept move does not replay");
+        }
+        for (DuplicatePlayer &p : players)
+            for (PlayerRow &row : p.Past)
+                if (row.DrawNo == draw && row.IsValid()) {
+                    const PlayerRow &again = replay(row);
+                    Require(again.IsValid(), "proposal does not replay");
+                    row.Score = again.Score;
+                    row.Openness = again.Openness;
+                }
+    }
+}
 
 void DuplicateGame::Write(savefile::TypedWriter &out) const
 {
@@ -335,6 +401,7 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
         Require(std::count_if(players.begin(), players.end(),
                               [](const DuplicatePlayer &p) { return p.Current.IsTop; }) <= 1,
                 "two best rows");
+        ReplayPastRows(players, history, squares, drawNumber, draw);
 
         // Everything checked: the game takes the payload.
         GameOver = gameOver;
@@ -357,8 +424,9 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
         players_ = std::move(players);
         candidates_.clear();
         RebuildDrawLines();
-        // Scores and openness are not saved: every proposal already made for
-        // this draw is checked again, so that the turn ends as it would have
+        // Scores and openness are not saved: the past rows got theirs from
+        // the replay above; every proposal already made for this draw is
+        // checked again, so that the turn ends as it would have
         // (the active row last, the one the board shows).
         if (!GameOver) {
             for (int p = 1; p <= PlayerCount(); ++p)

@@ -90,7 +90,9 @@ void DuplicateBoardView::Render(QPainter &painter, const BoardGeometry &geometry
             if (square.plain) {
                 painter.setPen(Qt::black);
                 painter.setFont(PixelFont(std::max(4, rect.height() * 3 / 5), true));
-                painter.drawText(rect, Qt::AlignCenter, QString(QChar(square.letter)));
+                // A joker shows its letter in lower case, as on a tile.
+                const char letter = square.joker ? scrabble::Lower(square.letter) : square.letter;
+                painter.drawText(rect, Qt::AlignCenter, QString(QChar(letter)));
                 continue;
             }
             TileLook look;

@@ -3,6 +3,7 @@
 // and the help topic.
 #include <algorithm>
 #include <QTextStream>
+#include <stdexcept>
 
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
@@ -18,6 +19,15 @@
 
 void TFDuplic::SaveGame(savefile::TypedWriter &writer)
 {
+    // A new game waiting for its settings has no players and no draw yet:
+    // the settings are asked now and the first draw dealt, so that the file
+    // holds the game the window then shows. Cancelled, nothing is written.
+    if (PendingConfiguration && !Closing) {
+        PendingConfiguration = false;
+        Configure();
+    }
+    if (Closing || game_->PlayerCount() == 0)
+        throw std::runtime_error("no game started to save");
     TFLudorine::SaveGame(writer);
     config_->SaveSettings(writer);
     game_->Write(writer);

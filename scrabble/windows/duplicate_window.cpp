@@ -16,6 +16,7 @@
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/dialog_service.h"
+#include "framework/end_of_game_text.h"
 #include "framework/game_dictionary.h"
 #include "framework/main_window_link.h"
 #include "framework/tick_driver.h"
@@ -393,11 +394,10 @@ void TFDuplic::AfterEndTurn(const scrabble::EndTurnResult &result)
 
 QString TFDuplic::VictoryText() const
 {
-    const int winner = game_->Winner();
-    if (winner < 1)
-        return QString();
-    return scrabble_ui::VictoryText(FromCodePage(game_->PlayerName(winner)),
-                                    game_->Player(winner).Info.Score);
+    std::vector<FinalScore> scores;
+    for (int n = 1; n <= game_->PlayerCount(); ++n)
+        scores.push_back({FromCodePage(game_->PlayerName(n)), game_->Player(n).Info.Score});
+    return EndOfGameText(scores);
 }
 
 void TFDuplic::ShowEnd()

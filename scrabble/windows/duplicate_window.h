@@ -74,7 +74,8 @@ public:
 
     // One tick of the timer.
     void TempoTimer();
-    // "Partie terminée. Victoire de « name » avec n points."
+    // The end of the game: the winner, or the players tied at the top
+    // named together.
     QString VictoryText() const;
 
     // --- The seven operations of a game window.

@@ -221,7 +221,12 @@ void TFPBScrabble::Calcule()
         fields[i] = ToCodePage(Tirage[i]->text());
     }
     candidates_ = board_.Solve(*search_, ProblemBoard::Draw(fields));
+    // The previous list goes with its selection: no row of the new list is
+    // chosen, as the board shows no solution any more.
     Solutions->setSortingEnabled(false);
+    Solutions->setCurrentItem(nullptr);
+    Solutions->clearSelection();
+    Solutions->setRowCount(0);
     Solutions->setRowCount(int(candidates_.size()));
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         const scrabble::Tcoup &move = candidates_[i];
@@ -233,8 +238,12 @@ void TFPBScrabble::Calcule()
         Solutions->setItem(row, 3, Item(move.TilesPlaced, index));
         Solutions->setItem(row, 4, Item(int(move.Word.size()), index));
     }
+    // The rows come best first (higher score, then longer word). Turning the
+    // sorting back on sorts by the header's indicator at once, so it is put
+    // on "Note", descending: that sort is stable and keeps the longer word
+    // first among equal scores, whatever column the user sorted by before.
+    Solutions->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
     Solutions->setSortingEnabled(true);
-    Solutions->horizontalHeader()->setSortIndicatorShown(false);
     Solutions->resizeColumnsToContents();
     RefreshBoard();
     QApplication::restoreOverrideCursor();

@@ -123,13 +123,6 @@ protected:
     std::string payload;
 };
 
-PlayerRow WithoutScores(PlayerRow row)
-{
-    row.Score = 0;
-    row.Openness = 0;
-    return row;
-}
-
 } // namespace
 
 TEST_F(Record, RoundTripFieldByField)
@@ -174,8 +167,9 @@ TEST_F(Record, RoundTripFieldByField)
         // The current rows are checked again on reading: their scores come back.
         EXPECT_EQ(back.Player(p).Current, game.Player(p).Current);
         ASSERT_EQ(back.Player(p).Past.size(), game.Player(p).Past.size());
+        // The past rows' scores are not saved: replaying the draws finds them again.
         for (std::size_t i = 0; i < game.Player(p).Past.size(); ++i)
-            EXPECT_EQ(back.Player(p).Past[i], WithoutScores(game.Player(p).Past[i]));
+            EXPECT_EQ(back.Player(p).Past[i], game.Player(p).Past[i]) << p << " " << i;
     }
     EXPECT_EQ(back.DrawLines().size(), back.History().size() + 1);
     // The search and the computers' proposals run again, and the game goes on.
@@ -224,6 +218,18 @@ TEST_F(Record, DamagedPayloadsAreRefused)
     EXPECT_TRUE(refused(with(12, 5)));                            // active player
     EXPECT_TRUE(refused(with(13, tokens[13].number + 1)));        // top total
     EXPECT_TRUE(refused(with(15, tokens[15].number + 1)));        // history length
+
+    // The kept moves must play again on the board of their draw: the first
+    // one (values 17 to 25) with another score, the top total agreeing, or
+    // with draw letters it could not have been played from.
+    ASSERT_EQ(tokens[16].kind, Token::ListBegin);
+    {
+        std::vector<Token> scored = with(22, tokens[22].number + 3);
+        scored[13].number += 3;
+        EXPECT_TRUE(refused(scored));
+        EXPECT_TRUE(refused(withText(20, tokens[20].text.substr(0, 1) + "ZZZZZZZ")));
+        EXPECT_FALSE(refused(withText(20, tokens[20].text))); // the same letters again
+    }
 
     // The squares: the second top-level list; each record is ten values.
     std::size_t squares = 0;

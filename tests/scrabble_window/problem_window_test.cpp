@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "framework/code_page_text.h"
 #include "framework/help_window.h"
 #include "scrabble/windows/duplicate_board_view.h"
 #include "scrabble/windows/problem_window.h"
@@ -39,6 +40,60 @@ std::string Row(const TFPBScrabble &w, int row, int from, int to)
     for (int col = from; col <= to; ++col)
         text += w.Board().At(col, row).letter;
     return text;
+}
+
+// The draw typed into the eight fields, one character each.
+void TypeDraw(TFPBScrabble &w, const QString &draw)
+{
+    for (int i = 0; i < int(w.Tirage.size()); ++i) {
+        w.Tirage[std::size_t(i)]->setText(QString());
+        if (i < draw.size())
+            QTest::keyClicks(w.Tirage[std::size_t(i)], draw.mid(i, 1));
+    }
+}
+
+// Letters typed across a row from a square, through the board.
+void TypeAcross(TFPBScrabble &w, int col, int row, const QString &word)
+{
+    Click(w, col, row);
+    QTest::keyClicks(w.BoardView, word);
+}
+
+int Cell(const TFPBScrabble &w, int row, int column)
+{
+    return w.Solutions->item(row, column)->data(Qt::DisplayRole).toInt();
+}
+
+// The list as shown is best first: score, then word length, never rising.
+::testing::AssertionResult BestFirst(const TFPBScrabble &w)
+{
+    for (int row = 1; row < w.Solutions->rowCount(); ++row) {
+        const std::pair<int, int> before{Cell(w, row - 1, 2), Cell(w, row - 1, 4)};
+        const std::pair<int, int> after{Cell(w, row, 2), Cell(w, row, 4)};
+        if (after > before)
+            return ::testing::AssertionFailure()
+                   << "row " << row << " (" << w.Solutions->item(row, 1)->text().toStdString()
+                   << ") ranks above row " << row - 1 << " ("
+                   << w.Solutions->item(row - 1, 1)->text().toStdString() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The shown row's move as "coord word score".
+QString RowText(const TFPBScrabble &w, int row)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(w.Solutions->item(row, 0)->text(), w.Solutions->item(row, 1)->text(),
+             w.Solutions->item(row, 2)->text());
+}
+
+int SolutionCells(const TFPBScrabble &w)
+{
+    int shown = 0;
+    for (int row = 1; row <= 15; ++row)
+        for (int col = 1; col <= 15; ++col)
+            shown += w.Board().At(col, row).state == scrabble::CellState::Solution;
+    return shown;
 }
 
 } // namespace
@@ -151,4 +206,89 @@ TEST_F(MainFormTest, TheProblemsEntryIsEnabledAndItsHelpIsFrench)
     for (const char *fact :
          {"Solutions proposées", "Nb lettres posees", "Calcule", "Effacer", "Copier", "joker"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(fact))) << fact;
+}
+
+// The first "Calcule" of a new window lists the best move first, on three
+// positions typed on the board; sorting by another column and computing
+// again gives the best first again, with no row chosen.
+TEST(ProblemWindow, TheFirstListOfEveryCalculeIsBestFirst)
+{
+    struct Position {
+        int col, row;
+        QString word, draw, best;
+    };
+    const std::vector<Position> positions{
+        {4, 8, QStringLiteral("maison"), QStringLiteral("LUDORIN?"), QStringLiteral("5 E DOUANIeR 82")},
+        {0, 0, QString(), QStringLiteral("LUDORINE"), QString()},
+        {10, 3, QStringLiteral("cheval"), QStringLiteral("EASTRIN7"), QString()},
+    };
+    for (const Position &p : positions) {
+        SCOPED_TRACE(p.word.toStdString());
+        TFPBScrabble w(QStringLiteral(LUDORINE_TEST_DICTIONARY));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (!p.word.isEmpty())
+            TypeAcross(w, p.col, p.row, p.word);
+        TypeDraw(w, p.draw);
+        QTest::mouseClick(w.BT_calcule, Qt::LeftButton);
+        ASSERT_GT(w.Solutions->rowCount(), 10);
+        EXPECT_TRUE(BestFirst(w));
+        const scrabble::Tcoup &best = w.Candidates().front();
+        const QString bestText = QStringLiteral("%1 %2 %3")
+                                     .arg(FromCodePage(best.Notation()), FromCodePage(best.Word))
+                                     .arg(best.Score);
+        EXPECT_EQ(RowText(w, 0), bestText);
+        if (!p.best.isEmpty()) {
+            EXPECT_EQ(RowText(w, 0), p.best);
+        }
+
+        // The user sorts by coordinates and picks a row; a new "Calcule"
+        // lists best first again and leaves no row chosen.
+        w.Solutions->sortItems(0, Qt::AscendingOrder);
+        w.Solutions->setCurrentCell(3, 0);
+        ASSERT_GT(SolutionCells(w), 0);
+        QTest::mouseClick(w.BT_calcule, Qt::LeftButton);
+        EXPECT_TRUE(BestFirst(w));
+        EXPECT_EQ(RowText(w, 0), bestText);
+        EXPECT_TRUE(w.Solutions->selectedItems().isEmpty());
+        EXPECT_EQ(w.Solutions->currentRow(), -1);
+        EXPECT_EQ(SolutionCells(w), 0);
+    }
+}
+
+// A joker of the solution shown is drawn in lower case, like a joker tile:
+// the board looks as it would with that lower-case letter, not the capital.
+TEST(ProblemWindow, AJokerOfTheSolutionShownIsDrawnInLowerCase)
+{
+    TFPBScrabble w(QStringLiteral(LUDORINE_TEST_DICTIONARY));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    TypeAcross(w, 4, 8, QStringLiteral("maison"));
+    TypeDraw(w, QStringLiteral("LUDORIN?"));
+    w.Calcule();
+    int chosen = -1;
+    for (int row = 0; row < w.Solutions->rowCount() && chosen < 0; ++row)
+        if (w.Solutions->item(row, 1)->text() != w.Solutions->item(row, 1)->text().toUpper())
+            chosen = row;
+    ASSERT_GE(chosen, 0);
+    w.Solutions->setCurrentCell(chosen, 0);
+    ASSERT_GT(SolutionCells(w), 0);
+
+    const scrabble_ui::DuplicateBoard shown = w.BoardView->Board();
+    auto picture = [&](bool lower) {
+        scrabble_ui::DuplicateBoard board = shown;
+        for (scrabble_ui::SquareFacts &square : board.squares)
+            if (square.plain && square.joker) {
+                square.letter = lower ? char(square.letter - 'A' + 'a') : square.letter;
+                square.joker = false;
+            }
+        scrabble_ui::DuplicateBoardView view;
+        view.resize(w.BoardView->size());
+        view.SetBoard(board);
+        return view.Picture();
+    };
+    const QImage drawn = w.BoardView->Picture();
+    EXPECT_EQ(drawn, picture(true));
+    EXPECT_NE(drawn, picture(false));
+    window_tests::SaveScreenshot(w, QStringLiteral("problems_joker"));
 }
