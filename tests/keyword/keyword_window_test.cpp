@@ -175,7 +175,9 @@ TEST_F(KeyWordFixturesTest, NewGameMenuOpensKeyWordWithItsMenuAndHelp)
 
 TEST_F(KeyWordWindowTest, ATieAtTheTopIsAnnouncedAsATie)
 {
-    ExpectATieAnnouncedAsATie();
+    // A player who goes out takes a bonus: the racks stay full, each costing
+    // its player the same.
+    ExpectATieAnnouncedAsATie(false);
 }
 
 TEST_F(KeyWordWindowTest, ASaveBetweenAMoveAndItsDealHoldsTheRacksShown)

@@ -159,26 +159,33 @@ protected:
         EXPECT_TRUE(window->Modified);
     }
 
-    // The first two players end the game tied at the top (every rack
-    // emptied, so that no adjustment parts them; a third trails by one): the
-    // window's end of game announces the tie, in a message and in the text
-    // it keeps for the status bar.
-    void ExpectATieAnnouncedAsATie()
+    // The first two players end the game tied at the top, a third trailing
+    // by one: the window's end of game announces the tie, in a message and
+    // in the text it keeps for the status bar. With emptyRacks, every rack is
+    // emptied so that no adjustment parts them; otherwise every rack stays
+    // full, for games whose adjustments count tiles alike.
+    void ExpectATieAnnouncedAsATie(bool emptyRacks = true)
     {
         Start({5, 5, 5}, 4);
         scrabble::BoardGame &game = window->Game();
         for (int p = 1; p <= game.PlayerCount(); ++p) {
-            game.EmptyRack(p);
+            if (emptyRacks)
+                game.EmptyRack(p);
             game.Players[std::size_t(p - 1)].Score = p <= 2 ? 140 : 139;
         }
         window->Driver.GoToPhase(0, window->Now());
         window->Driver.Step = 2;
         window->GameOver = true;
         ASSERT_TRUE(RunUntil([this] { return window->Finished(); }, 2000));
-        const QString tie = QStringLiteral("Partie terminée. Égalité entre « %1 » et « %2 » avec 140 points.")
-                                .arg(window->Config().Players[1].Name, window->Config().Players[2].Name);
-        EXPECT_EQ(dialogs->Texts(QStringLiteral("message")), QStringList{tie});
-        EXPECT_EQ(window->VictoryText(), tie);
+        const int points = game.Player(1).Score;
+        ASSERT_EQ(game.Player(2).Score, points);
+        ASSERT_GT(points, game.Player(3).Score);
+        const QString tie = QStringLiteral("Partie terminée. Égalité entre « %1 » et « %2 » avec %3 points.")
+                                .arg(window->Config().Players[1].Name, window->Config().Players[2].Name)
+                                .arg(points);
+        EXPECT_EQ(dialogs->Texts(QStringLiteral("message")).join(QLatin1Char('|')).toStdString(),
+                  tie.toStdString());
+        EXPECT_EQ(window->VictoryText().toStdString(), tie.toStdString());
     }
 
     // The board as the picture export and the printed page show it.
