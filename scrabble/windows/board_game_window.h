@@ -136,8 +136,9 @@ public:
     // end-of-game adjustments counted.
     QStringList FinalScoreLines() const;
 
-    // The composed game surface (what the window shows) and the board
-    // picture in it.
+    // The composed game surface (what the window shows, every tile at its
+    // resting place: what is printed and exported) and the board picture in
+    // it.
     QImage SurfacePicture() const;
     QImage BoardArea() const;
     const QImage &BoardImage() const;
