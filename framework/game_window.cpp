@@ -3,6 +3,7 @@
 
 #include "framework/caps_lock.h"
 #include "framework/dialog_service.h"
+#include "framework/fixed_pitch_font.h"
 #include "framework/help_window.h"
 #include "framework/main_window_link.h"
 #include "framework/page_canvas.h"
@@ -65,7 +66,7 @@ void TFLudorine::ShowHelp()
 void TFLudorine::PrintPage(int target, PageCanvas &canvas)
 {
     DrawTitledPage(canvas, target, Title);
-    canvas.SetFont(target, QStringLiteral("Courrier new"), Qt::black, 6, FontRegular);
+    canvas.SetFont(target, FixedPitchFamily(), Qt::black, 6, FontRegular);
     const QString stamp = ProgramLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     canvas.DrawText(target, (ProgramTitle() + QStringLiteral(" - ") + stamp).trimmed(), 2, 27, kPageWidthCm,
                     TextAlign::Left);

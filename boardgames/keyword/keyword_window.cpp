@@ -10,6 +10,7 @@
 #include "boardgames/keyword/keyword_painting.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
+#include "framework/fixed_pitch_font.h"
 #include "framework/page_canvas.h"
 #include "framework/printed_game_page.h"
 #include "framework/resourcelib/picture_registry.h"
@@ -126,7 +127,7 @@ void TFCle::DrawPlayers(QPainter &painter) const
             rack +=
                 tile != nullptr ? QChar::fromLatin1(tile->IsJoker ? '*' : tile->Letter) : QLatin1Char(' ');
         }
-        painter.setFont(PanelFont(s / 2, true, QStringLiteral("Courrier new")));
+        painter.setFont(PanelFont(s / 2, true, FixedPitchFamily()));
         painter.drawText(top, Qt::AlignHCenter | Qt::AlignVCenter, rack);
         painter.setFont(PanelFont(s * 2 / 5));
         const QRect bottom(top.left(), band.top() + band.height() / 2, top.width(), band.height() / 2);

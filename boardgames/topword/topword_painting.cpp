@@ -6,6 +6,7 @@
 
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_rules.h"
+#include "framework/fixed_pitch_font.h"
 
 namespace topword_ui {
 
@@ -46,7 +47,7 @@ QImage BoardPicture(const Geometry &geometry, const scrabble::BoardLayout &layou
             painter.setPen(QColor(120, 120, 120));
             painter.drawRect(square.adjusted(0, 0, -1, -1));
         }
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(FixedPitchFamily());
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(10);
     painter.setFont(font);

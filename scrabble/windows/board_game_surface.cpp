@@ -126,8 +126,9 @@ void BoardGameSurface::DrawPlayerPanel(QPainter &painter, int player) const
                      painter.fontMetrics().elidedText(last, Qt::ElideRight, lastMove.width()));
 }
 
-void BoardGameSurface::Compose(QPainter &painter) const
+void BoardGameSurface::Compose(QPainter &painter, TilePlaces places) const
 {
+    const bool resting = places == TilePlaces::Resting;
     if (background_.isNull())
         painter.drawImage(0, 0, SurfaceBackground(PictureSize(), window_->BoardImage(), BoardAt()));
     else
@@ -136,15 +137,18 @@ void BoardGameSurface::Compose(QPainter &painter) const
     const scrabble::BoardGame &game = window_->Game();
     window_->DrawPanels(painter);
 
-    // Bag tiles under everything, then the board, then the racks.
-    const scrabble::TJeton *dragged = window_->DraggedTile;
+    // Bag tiles under everything, then the board, then the racks. A tile
+    // dragged on the screen is drawn last, over the others; at rest it is
+    // where it would go back.
+    const scrabble::TJeton *dragged = resting ? nullptr : window_->DraggedTile;
     auto draw = [&](const scrabble::TJeton &tile) {
         TileLook look;
         const bool inRack = tile.State == scrabble::OnRack || tile.State == scrabble::InExchange;
         look.grey = inRack && (tile.Owner != game.CurrentPlayer || window_->GameOver);
         look.selected = tile.Selected;
         look.underline = tile.Selected && tile.IsJoker && &tile == dragged && window_->SelectedJokerBlinkOn();
-        window_->DrawTileFace(painter, TFBoardGame::TileBounds(tile), tile, look);
+        const scrabble::TileRect &where = resting ? tile.Target : tile.Bounds;
+        window_->DrawTileFace(painter, ToQRect(where), tile, look);
     };
     // Stacks from their lowest tile up.
     const int levels = game.Rules().maxStackHeight;
@@ -172,7 +176,7 @@ QImage BoardGameSurface::Picture() const
 {
     QImage picture(PictureSize(), QImage::Format_RGB32);
     QPainter painter(&picture);
-    Compose(painter);
+    Compose(painter, TilePlaces::Resting);
     return picture;
 }
 

@@ -3,7 +3,8 @@
 // The game surface of the board-game windows: the static background (a
 // left-to-right gradient with the board picture where the geometry puts it),
 // the player panels with their racks, the bag area and every tile where it is
-// drawn now, each with the game's tile face. It forwards the mouse and the
+// drawn now (or, for pictures, where it comes to rest), each with the game's
+// tile face. It forwards the mouse and the
 // keys to the window.
 #include <QImage>
 #include <QRect>
@@ -27,9 +28,14 @@ public:
     void RebuildBackground();
     // The classic player panels with their racks, and the bag area.
     void DrawPlayerPanels(QPainter &painter) const;
+    // Where the tiles are drawn: where they are now (the screen, tiles in
+    // flight between two places) or where they come to rest.
+    enum class TilePlaces { Current, Resting };
     // Draws the whole frame: background, panels, bag area and tiles.
-    void Compose(QPainter &painter) const;
-    // The composed frame at the surface's size (at least the drawing's size).
+    void Compose(QPainter &painter, TilePlaces places = TilePlaces::Current) const;
+    // The composed frame at the surface's size (at least the drawing's size),
+    // every tile at its resting place: what is printed and exported, whatever
+    // moves on the screen meanwhile.
     QImage Picture() const;
 
 protected:

@@ -126,8 +126,15 @@ void TFBoardGame::Deal()
 {
     if (look_.dealStatus)
         ShowStatus(QStringLiteral("Distribution des lettres..."));
+    const int bagBefore = game_->BagSize();
     game_->ShuffleBag(true);
     game_->DrawTiles(DrawPromptHook());
+    // Tiles drawn in a game under way change what a saved file must hold. A
+    // deal that draws nothing (a reopened turn's racks are full) changes
+    // nothing, and neither does a new game's first deal: there is nothing to
+    // lose in it yet.
+    if (game_->BagSize() != bagBefore && game_->MoveCount() > 0)
+        Modified = true;
     Redraw();
     // The deal is over: the status bar says again whose turn it is rather
     // than leaving the deal's text up for the whole turn.

@@ -14,6 +14,7 @@
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/dialog_service.h"
+#include "framework/end_of_game_text.h"
 #include "framework/game_dictionary.h"
 #include "scrabble/engine/final_ranking.h"
 #include "scrabble/engine/proposals.h"
@@ -346,11 +347,10 @@ bool TFBoardGame::Finished() const
 
 QString TFBoardGame::VictoryText() const
 {
-    const std::vector<int> ranking = scrabble::FinalRanking(game_->Players);
-    if (ranking.empty())
-        return QString();
-    const int winner = ranking.front();
-    return scrabble_ui::VictoryText(FromCodePage(game_->PlayerName(winner)), game_->Player(winner).Score);
+    std::vector<FinalScore> scores;
+    for (int player : scrabble::FinalRanking(game_->Players))
+        scores.push_back({FromCodePage(game_->PlayerName(player)), game_->Player(player).Score});
+    return EndOfGameText(scores);
 }
 
 QStringList TFBoardGame::FinalScoreLines() const

@@ -119,18 +119,26 @@ public:
 
     // One tick of the 50 ms timer.
     void TempoTimer();
+    // The turn that just ended still has its next player and deal to come
+    // (or a deal is pending): what saving completes first.
+    bool DealDue() const;
+    // Runs the turn driver through a due deal at once.
+    void CompletePendingDeal();
     void UpdateControls();
     void Redraw(bool full = true);
     // The game has ended and its end has been shown.
     bool Finished() const;
-    // "Partie terminée. Victoire de « name » avec n points." for the best score.
+    // "Partie terminée. Victoire de « name » avec n points." for the best
+    // score, or "Partie terminée. Égalité entre « A » et « B » avec n points."
+    // when players share it.
     QString VictoryText() const;
     // "Scores finaux :" then one line per player, best first, with the
     // end-of-game adjustments counted.
     QStringList FinalScoreLines() const;
 
-    // The composed game surface (what the window shows) and the board
-    // picture in it.
+    // The composed game surface (what the window shows, every tile at its
+    // resting place: what is printed and exported) and the board picture in
+    // it.
     QImage SurfacePicture() const;
     QImage BoardArea() const;
     const QImage &BoardImage() const;

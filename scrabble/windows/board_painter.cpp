@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "framework/fixed_pitch_font.h"
 #include "scrabble/engine/letters.h"
 
 namespace scrabble_ui {
@@ -145,7 +146,7 @@ BoardStyle BoardStyle::Duplicate()
                       QColor(Qt::red)};
     style.labelsOnlyWhenTheyFit = true;
     style.labelPixels = 0;
-    style.labelFamily = QStringLiteral("Courier New");
+    style.labelFamily = FixedPitchFamily();
     return style;
 }
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "framework/fixed_pitch_font.h"
 #include "scrabble/windows/duplicate_texts.h"
 
 namespace scrabble_ui {
@@ -34,7 +35,7 @@ DuplicateBagPanel::DuplicateBagPanel(QWidget *parent) : QGroupBox(QStringLiteral
     Detail->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Detail->setWordWrapMode(QTextOption::WrapAnywhere);
     Detail->setFocusPolicy(Qt::NoFocus);
-    QFont mono(QStringLiteral("Courier New"));
+    QFont mono(FixedPitchFamily());
     mono.setStyleHint(QFont::TypeWriter);
     Detail->setFont(mono);
     Detail->setFixedHeight(Detail->fontMetrics().height() * 4 + 10);

@@ -7,6 +7,7 @@
 
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
+#include "framework/fixed_pitch_font.h"
 #include "framework/help_window.h"
 #include "framework/page_canvas.h"
 #include "framework/picture_export.h"
@@ -100,6 +101,6 @@ void TFDuplic::PrintPage(int target, PageCanvas &canvas)
                      .arg(FromCodePage(game_->PlayerName(move->Player)))
                      .arg(FromCodePage(move->Text()));
     PrintPicturePlayersAndLines(target, canvas, Board->Picture(), players, moves,
-                                {QStringLiteral("Arial"), 10, FontRegular});
+                                {FixedPitchFamily(), 10, FontRegular});
     Paused = wasPaused;
 }

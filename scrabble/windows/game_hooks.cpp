@@ -9,6 +9,7 @@
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/dialog_service.h"
+#include "framework/end_of_game_text.h"
 #include "framework/game_window.h"
 #include "framework/tick_driver.h"
 
@@ -59,7 +60,7 @@ std::optional<std::string> AskDrawnLetters(const std::string &title, const std::
 
 QString VictoryText(const QString &winner, int points)
 {
-    return QStringLiteral("Partie terminée. Victoire de « %1 » avec %2 points.").arg(winner).arg(points);
+    return EndOfGameText({{winner, points}});
 }
 
 } // namespace scrabble_ui

@@ -5,6 +5,7 @@
 
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
+#include "framework/fixed_pitch_font.h"
 #include "framework/page_canvas.h"
 #include "framework/printed_game_page.h"
 #include "scrabble/geometry/classic_geometry.h"
@@ -60,5 +61,5 @@ void TFScrabble::ExportText(QTextStream &out)
 
 void TFScrabble::PrintPage(int target, PageCanvas &canvas)
 {
-    PrintBoardPage(target, canvas, BoardArea(), {QStringLiteral("Courrier new"), 9, FontRegular});
+    PrintBoardPage(target, canvas, BoardArea(), {FixedPitchFamily(), 9, FontRegular});
 }

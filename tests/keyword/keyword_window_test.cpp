@@ -102,6 +102,8 @@ TEST_F(KeyWordWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     ASSERT_TRUE(RunUntil([&] { return w.Finished(); }, 60000));
     EXPECT_GT(w.Game().MoveCount(), 8);
     auto back = Reopened();
+    // The end is told once, in a message, as in every board game.
+    EXPECT_EQ(dialogs->Texts(QStringLiteral("message")), QStringList{w.VictoryText()});
     window_tests::ExpectSameGame(w, *back);
     EXPECT_EQ(back->KeyGame().KeyCandidates, w.KeyGame().KeyCandidates);
     for (int p = 1; p <= 4; ++p)
@@ -169,4 +171,21 @@ TEST_F(KeyWordFixturesTest, NewGameMenuOpensKeyWordWithItsMenuAndHelp)
                   QStringLiteral("&Proposer un coup|F2"), QString::fromUtf8("&Mélanger les lettre|F8")}));
     EXPECT_EQ(HelpWindow::PageOf(QStringLiteral("Ludorine.chm::/Keyword.htm")),
               QStringLiteral("Keyword.htm"));
+}
+
+TEST_F(KeyWordWindowTest, ATieAtTheTopIsAnnouncedAsATie)
+{
+    // A player who goes out takes a bonus: the racks stay full, each costing
+    // its player the same.
+    ExpectATieAnnouncedAsATie(false);
+}
+
+TEST_F(KeyWordWindowTest, ASaveBetweenAMoveAndItsDealHoldsTheRacksShown)
+{
+    ExpectASaveBeforeTheDealHoldsTheRacksShown(21);
+}
+
+TEST_F(KeyWordWindowTest, PicturesTakenWhileTilesMoveShowThemOnTheirSquares)
+{
+    ExpectPicturesShowTheTilesAtRest(5);
 }

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
 #include <QTest>
 #include <sstream>
 #include <vector>
@@ -100,18 +102,134 @@ protected:
     }
 
     // Ticks until no tile moves and no command waits (a human's turn waits).
-    void Settle()
+    void Settle() { SettleWindow(*window); }
+
+    static bool TilesInFlight(const Window &w)
     {
-        RunUntil(
-            [this] {
-                for (const auto &tile : window->Game().Tiles())
-                    if (!(tile->Bounds == tile->Target))
-                        return false;
-                const int phase = window->Driver.Phase;
-                return window->Driver.PendingCommands.empty() &&
-                       ((phase == 1 && window->Driver.Step == 1) || phase == 11 || phase == -2);
+        for (const auto &tile : w.Game().Tiles())
+            if (!(tile->Bounds == tile->Target))
+                return true;
+        return false;
+    }
+
+    static void SettleWindow(Window &w)
+    {
+        window_tests::FireTicksUntil(
+            w,
+            [&w] {
+                const int phase = w.Driver.Phase;
+                return !TilesInFlight(w) && w.Driver.PendingCommands.empty() &&
+                       ((phase == 1 && w.Driver.Step == 1) || phase == 11 || phase == -2);
             },
             2000);
+    }
+
+    // A computer plays the first move, then the game is saved at once,
+    // before the human's deal. Saving deals first, so that the file holds
+    // the racks the window shows from then on: reopened with another random
+    // source, the game draws nothing new and is not marked modified. In the
+    // window that goes on, the deal marks the game modified.
+    void ExpectASaveBeforeTheDealHoldsTheRacksShown(std::uint64_t seed)
+    {
+        Start({5, 0}, seed);
+        ASSERT_TRUE(RunUntil([this] { return window->Game().MoveCount() == 1; }, 2000));
+        ASSERT_EQ(window->Driver.Phase, 0) << "the move is played, its deal to come";
+        window->Modified = false;
+        auto back = Reopened();
+        EXPECT_TRUE(window->Modified) << "the deal saving made";
+        back->seedSource = [] { return std::uint64_t(987654321); };
+        back->Game().random.Reseed(987654321);
+        Settle();
+        SettleWindow(*back);
+        ASSERT_TRUE(back->Driver.WaitingForHuman());
+        const scrabble::BoardGame &shown = window->Game();
+        const scrabble::BoardGame &reopened = back->Game();
+        EXPECT_EQ(reopened.CurrentPlayer, 2);
+        for (int p = 1; p <= shown.PlayerCount(); ++p)
+            EXPECT_EQ(reopened.RackText(p), shown.RackText(p)) << p;
+        EXPECT_EQ(reopened.BagSize(), shown.BagSize());
+        EXPECT_FALSE(back->Modified) << "a reopened turn's deal draws nothing";
+
+        // Without a save in between, the deal itself marks the game.
+        Start({5, 0}, seed);
+        ASSERT_TRUE(RunUntil([this] { return window->Game().MoveCount() == 1; }, 2000));
+        window->Modified = false;
+        Settle();
+        ASSERT_TRUE(window->Driver.WaitingForHuman());
+        EXPECT_TRUE(window->Modified);
+    }
+
+    // The first two players end the game tied at the top, a third trailing
+    // by one: the window's end of game announces the tie, in a message and
+    // in the text it keeps for the status bar. With emptyRacks, every rack is
+    // emptied so that no adjustment parts them; otherwise every rack stays
+    // full, for games whose adjustments count tiles alike.
+    void ExpectATieAnnouncedAsATie(bool emptyRacks = true)
+    {
+        Start({5, 5, 5}, 4);
+        scrabble::BoardGame &game = window->Game();
+        for (int p = 1; p <= game.PlayerCount(); ++p) {
+            if (emptyRacks)
+                game.EmptyRack(p);
+            game.Players[std::size_t(p - 1)].Score = p <= 2 ? 140 : 139;
+        }
+        window->Driver.GoToPhase(0, window->Now());
+        window->Driver.Step = 2;
+        window->GameOver = true;
+        ASSERT_TRUE(RunUntil([this] { return window->Finished(); }, 2000));
+        const int points = game.Player(1).Score;
+        ASSERT_EQ(game.Player(2).Score, points);
+        ASSERT_GT(points, game.Player(3).Score);
+        const QString tie = QStringLiteral("Partie terminée. Égalité entre « %1 » et « %2 » avec %3 points.")
+                                .arg(window->Config().Players[1].Name, window->Config().Players[2].Name)
+                                .arg(points);
+        EXPECT_EQ(dialogs->Texts(QStringLiteral("message")).join(QLatin1Char('|')).toStdString(),
+                  tie.toStdString());
+        EXPECT_EQ(window->VictoryText().toStdString(), tie.toStdString());
+    }
+
+    // The board as the picture export and the printed page show it.
+    QImage ExportedBoard()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        window->ExportPicture(buffer, 2);
+        const scrabble::TileRect area = window->Geometry().BoardPicture();
+        return QImage::fromData(buffer.data(), "BMP")
+            .copy(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+    }
+    QImage PrintedBoard()
+    {
+        const double perCm = 40;
+        QImage page(int(21 * perCm), int(29.7 * perCm), QImage::Format_RGB32);
+        page.fill(Qt::gray);
+        {
+            QPainter painter(&page);
+            PainterPageCanvas canvas(painter, perCm);
+            window->PrintPage(1, canvas);
+        }
+        // The picture is 8 cm wide at (3, 3.5).
+        return page.copy(int(3 * perCm), int(3.5 * perCm), int(8 * perCm), int(8 * perCm));
+    }
+
+    // While a computer's tiles fly to their squares, the picture export and
+    // the printed page already show every tile at rest, as they are once
+    // the tiles have landed.
+    void ExpectPicturesShowTheTilesAtRest(std::uint64_t seed)
+    {
+        Start({5, 0}, seed);
+        ASSERT_TRUE(RunUntil([this] { return window->Game().MoveCount() == 1; }, 2000));
+        Tick(2);
+        bool flying = false;
+        for (const auto &tile : window->Game().Tiles())
+            flying = flying || (tile->OnBoard() && !(tile->Bounds == tile->Target));
+        ASSERT_TRUE(flying);
+        const QImage exported = ExportedBoard();
+        const QImage printed = PrintedBoard();
+        Settle();
+        ASSERT_FALSE(TilesInFlight(*window));
+        EXPECT_TRUE(exported == ExportedBoard());
+        EXPECT_TRUE(printed == PrintedBoard());
     }
 
     // "Ok" pressed: ticks until the validation ran.

@@ -179,6 +179,10 @@ TEST_F(TopWordWindowTest, FourComputersPlayToTheEndOnBothBoardsAndReopenWhole)
         EXPECT_GT(w.Game().MoveCount(), 15);
         EXPECT_EQ(w.TopGame().BoardSize(), small ? 8 : 10);
         EXPECT_GE(HighestStack(w.Game()), 3);
+        // The end is told once, in a message, as in every board game.
+        const QStringList messages = dialogs->Texts(QStringLiteral("message"));
+        EXPECT_EQ(messages.size(), small ? 2 : 1);
+        EXPECT_EQ(messages.last(), w.VictoryText());
         window_tests::SaveScreenshot(w, small ? QStringLiteral("topword_end_small")
                                               : QStringLiteral("topword_end"));
         auto back = Reopened();
@@ -293,4 +297,19 @@ TEST_F(TopWordFixturesTest, NewGameMenuOpensTopWordWithItsMenu)
               (QStringList{
                   QStringLiteral("&Nouvelle partie|Ctrl+N"), QStringLiteral("Afficher l'&historique|Ctrl+H"),
                   QStringLiteral("&Proposer un coup|F2"), QString::fromUtf8("&Mélanger les lettres|F8")}));
+}
+
+TEST_F(TopWordWindowTest, ATieAtTheTopIsAnnouncedAsATie)
+{
+    ExpectATieAnnouncedAsATie();
+}
+
+TEST_F(TopWordWindowTest, ASaveBetweenAMoveAndItsDealHoldsTheRacksShown)
+{
+    ExpectASaveBeforeTheDealHoldsTheRacksShown(21);
+}
+
+TEST_F(TopWordWindowTest, PicturesTakenWhileTilesMoveShowThemOnTheirSquares)
+{
+    ExpectPicturesShowTheTilesAtRest(5);
 }

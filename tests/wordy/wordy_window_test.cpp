@@ -116,6 +116,8 @@ TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     EXPECT_GT(w.Game().MoveCount(), 15);
     EXPECT_TRUE(w.Game().IsGameOver());
     window_tests::SaveScreenshot(w, QStringLiteral("wordy_end"));
+    // The end is told once, in a message, as in every board game.
+    EXPECT_EQ(dialogs->Texts(QStringLiteral("message")), QStringList{w.VictoryText()});
     // The history ends with the final scores.
     EXPECT_EQ(w.HistoryPanel->List->item(w.Game().MoveCount())->text(), QStringLiteral("Scores finaux :"));
     auto back = Reopened();
@@ -215,4 +217,19 @@ TEST_F(WordyFixturesTest, NewGameMenuOpensWordyWithItsMenuAndHelp)
                   QStringLiteral("&Nouvelle partie|Ctrl+N"), QStringLiteral("Afficher l'&historique|Ctrl+H"),
                   QStringLiteral("&Proposer un coup|F2"), QString::fromUtf8("&Mélanger les lettres|F8")}));
     EXPECT_EQ(HelpWindow::PageOf(QStringLiteral("Ludorine.chm::/Wordy.htm")), QStringLiteral("Wordy.htm"));
+}
+
+TEST_F(WordyWindowTest, ATieAtTheTopIsAnnouncedAsATie)
+{
+    ExpectATieAnnouncedAsATie();
+}
+
+TEST_F(WordyWindowTest, ASaveBetweenAMoveAndItsDealHoldsTheRacksShown)
+{
+    ExpectASaveBeforeTheDealHoldsTheRacksShown(21);
+}
+
+TEST_F(WordyWindowTest, PicturesTakenWhileTilesMoveShowThemOnTheirSquares)
+{
+    ExpectPicturesShowTheTilesAtRest(5);
 }
