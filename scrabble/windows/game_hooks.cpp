@@ -9,7 +9,6 @@
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/dialog_service.h"
-#include "framework/end_of_game_text.h"
 #include "framework/game_window.h"
 #include "framework/tick_driver.h"
 
@@ -56,11 +55,6 @@ std::optional<std::string> AskDrawnLetters(const std::string &title, const std::
     if (!answer)
         return std::nullopt;
     return ToCodePage(*answer);
-}
-
-QString VictoryText(const QString &winner, int points)
-{
-    return EndOfGameText({{winner, points}});
 }
 
 } // namespace scrabble_ui

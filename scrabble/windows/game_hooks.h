@@ -44,8 +44,4 @@ constexpr int kPromptLineLength = 40;
 std::optional<std::string> AskDrawnLetters(const std::string &title, const std::string &label,
                                            const std::string &initial);
 
-// "Partie terminée. Victoire de « name » avec n points." for a single
-// winner: the one end-of-game text of every game (EndOfGameText).
-QString VictoryText(const QString &winner, int points);
-
 } // namespace scrabble_ui
