@@ -2,6 +2,7 @@
 #include "framework/end_of_game_text.h"
 
 #include <algorithm>
+#include <QStringList>
 
 QString EndOfGameText(const std::vector<FinalScore> &players)
 {
