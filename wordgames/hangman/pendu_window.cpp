@@ -382,6 +382,10 @@ void TFPendu::Tempo()
         return;
     View->Step();
     game_->Tick(clock(), View->Clock().Now());
+    if (game_->typedLetterPlayed) {
+        game_->typedLetterPlayed = false;
+        Modified = true;
+    }
     GameOver = game_->GameOver;
     EnableProposals();
     Redraw();
