@@ -6,6 +6,7 @@
 #include "philo_window_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -129,6 +130,28 @@ TEST_F(PhiloWindowTest, TheWholeBoardIsInViewAtAnySizeAndWithEachSidePanelOpen)
     window->resize(1000, 700);
     EXPECT_EQ(boardOnBorder(), QString()) << "1000 x 700 with both panels";
     window_tests::SaveScreenshot(*window, QStringLiteral("philosophe_1000x700_both_panels"));
+}
+
+TEST_F(PhiloWindowTest, TheOtherPlayersScoresAreReadableOnScreenAndOnPaper)
+{
+    Start({false, false});
+    ASSERT_EQ(window->Config().CurrentPlayer, 1);
+    // Bright letters on the dark wood, where the second player's line stands
+    // (the names keep 220 pixels from the right edge, 40 pixels a line).
+    const auto brightLetters = [](const QImage &picture, int line) {
+        const int left = std::clamp(picture.width() - 220, 5, 400);
+        int bright = 0;
+        for (int y = 10 + 40 * (line - 1); y < 34 + 40 * (line - 1) && y < picture.height(); ++y)
+            for (int x = left; x < picture.width(); ++x)
+                bright += qGray(picture.pixel(x, y)) > 150;
+        return bright;
+    };
+    const QImage screen = Frame();
+    EXPECT_GT(brightLetters(screen, 1), 40);
+    EXPECT_GT(brightLetters(screen, 2), 40) << "the player who waits";
+    const QImage printed = window->ScenePicture();
+    EXPECT_GT(brightLetters(printed, 2), 40) << "the player who waits, printed";
+    window_tests::SaveScreenshot(printed, QStringLiteral("philosophe_two_players"));
 }
 
 TEST_F(PhiloWindowTest, TheComputerFindsTheWordTheHumanTyped)

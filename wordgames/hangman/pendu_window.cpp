@@ -65,6 +65,8 @@ void TFPendu::BuildPanels()
         layout->addWidget(View, 1);
         scene_ = std::make_unique<pendu::PenduScene>(*View);
         connect(View, &scene3d::SceneView::picked, this, [this](const QString &name) { ViewPicked(name); });
+        // The scores keep to the view's right edge as it narrows.
+        connect(View, &scene3d::SceneView::resized, this, [this] { Redraw(); });
         connect(View, &scene3d::SceneView::openGLMissing, this, [this] {
             Dialogs().message(
                 QStringLiteral("OpenGL n'est pas disponible : la table du Pendu ne peut pas s'afficher."),

@@ -67,6 +67,8 @@ void TFPhilo::BuildPanels()
         layout->addWidget(View, 1);
         board_ = std::make_unique<philo::PhiloBoard>(*View);
         connect(View, &scene3d::SceneView::picked, this, [this](const QString &name) { ViewPicked(name); });
+        // The players' names keep to the view's right edge as it narrows.
+        connect(View, &scene3d::SceneView::resized, this, [this] { Redraw(); });
         connect(View, &scene3d::SceneView::openGLMissing, this, [this] {
             Dialogs().message(
                 QStringLiteral("OpenGL n'est pas disponible : le plateau de Philosophe ne peut pas "

@@ -538,6 +538,7 @@ void SceneView::resizeGL(int w, int h)
 {
     const double ratio = devicePixelRatioF();
     d_->ApplySize(QSize(w, h) * ratio, ratio);
+    emit resized();
 }
 
 void SceneView::paintGL()

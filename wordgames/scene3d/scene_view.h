@@ -181,6 +181,9 @@ signals:
     void picked(const QString &name, Qt::MouseButton button);
     void doubleClicked(const QString &name);
     void movementEnded(const QString &name);
+    // The view took a new size: what is placed by its size (overlay texts)
+    // may be placed again.
+    void resized();
     // The widget found no OpenGL context.
     void openGLMissing();
 
