@@ -105,6 +105,31 @@ TEST_F(AvaleurPayload, AGameReadsBackWithEverySpriteWhereItWas)
         ExpectSameSprite(*Eater().Train[std::size_t(p)].letter, *eater.Train[std::size_t(p)].letter);
 }
 
+TEST_F(AvaleurPayload, AGameSavedReopenedAndSavedAgainGivesTheSameBytes)
+{
+    // Several hundred ticks leave the marks of sprites registering on
+    // their cells all over the boards they cross.
+    for (std::uint32_t seed : {3u, 21u}) {
+        Start(seed);
+        for (int n = 0; n < 400; ++n) {
+            clock += 20;
+            game->Tick();
+            if (n % 40 == 0)
+                game->Demande("DGHB"[(n / 40) % 4]);
+        }
+        const std::string first = Saved(*game);
+
+        GameRig other;
+        other.dictionaryName = "autre.ox";
+        other.Start(99);
+        other.clock = clock;
+        std::istringstream in(first);
+        savefile::TypedReader reader(in);
+        ASSERT_TRUE(other.game->Read(reader)) << seed;
+        EXPECT_EQ(Saved(*other.game), first) << seed;
+    }
+}
+
 TEST_F(AvaleurPayload, BadPayloadsAreRefused)
 {
     Start(4);

@@ -224,7 +224,11 @@ TEST_F(PenduRules, EveryPlayerAComputerPlaysToTheEndWithThePanelsValidatingThems
     EXPECT_GE(panelGone - panelShown, 2000);
     EXPECT_LE(panelGone - panelShown, 2200);
     EXPECT_EQ(game->Phase.state, 99);
-    EXPECT_TRUE(game->StatusText().startsWith(QStringLiteral("Partie terminée. Victoire de « ")));
+    // Both computers found both words with no error: they are tied.
+    EXPECT_EQ(settings.Players[1].Score, settings.Players[2].Score);
+    EXPECT_EQ(game->StatusText(),
+              QStringLiteral("Partie terminée. Égalité entre « Joueur 1 » et « Joueur 2 » avec %1 points.")
+                  .arg(settings.Players[1].Score));
 }
 
 TEST_F(PenduRules, AFifthActionFinishesTheTopOne)
@@ -305,4 +309,66 @@ TEST_F(PenduRules, AHumanSettersWordIsHisToGive)
     game->NewGame();
     EXPECT_EQ(game->Erreurs, 0);
     EXPECT_FALSE(game->ListeOrdi.has_value());
+}
+
+TEST_F(PenduRules, LettersTypedWhileTheTableMovesAreAllPlayedInTurn)
+{
+    // Keys all at once, 1.6 s apart and 3.2 s apart, the first ones while
+    // the cards are still being dealt: every letter is played, in order.
+    for (int ticksBetween : {0, 32, 64}) {
+        Setup({false}, {"MARDI"}, 2);
+        ASSERT_TRUE(TickUntil([this] { return game->Phase.state == 1 && game->Sommet > 0; }));
+        std::string played;
+        for (char c : std::string("easirntuol")) {
+            game->CharacterKey(c);
+            for (int n = 0; n < ticksBetween; ++n) {
+                Tick();
+                if (game->Sommet > 0 && game->Top()->kind == 'J' &&
+                    played.find(game->LettreJouee) == played.npos)
+                    played += game->LettreJouee;
+            }
+        }
+        ASSERT_TRUE(TickUntil([&] {
+            if (game->Sommet > 0 && game->Top()->kind == 'J' && played.find(game->LettreJouee) == played.npos)
+                played += game->LettreJouee;
+            return game->TypedLetters().empty() && game->HumanTurn();
+        })) << ticksBetween;
+        EXPECT_EQ(played, "EASIRNTUOL") << ticksBetween;
+        EXPECT_EQ(game->Masque, "*AR*I") << ticksBetween;
+        EXPECT_EQ(game->Erreurs, 7) << ticksBetween;
+    }
+
+    // Letters left when the word is found are dropped with the round: they
+    // neither count as errors nor start the next round.
+    Setup({false}, {"MARDI"}, 2);
+    StartRound();
+    for (char c : std::string("MARDIXYZ"))
+        game->CharacterKey(c);
+    ASSERT_TRUE(TickUntil([this] { return game->Phase.state == 0 && game->Sommet == 0; }));
+    EXPECT_TRUE(game->TypedLetters().empty());
+    for (int n = 0; n < 100; ++n)
+        Tick();
+    EXPECT_EQ(game->Phase.state, 0);
+    EXPECT_EQ(game->Phase.step, 0);
+    EXPECT_EQ(settings.Players[1].Score, 12);
+    EXPECT_EQ(game->Historique.back().letters, "ADIMR");
+}
+
+TEST_F(PenduRules, PlayersTiedAtTheEndAreNamedTogether)
+{
+    Setup({false, false}, {"MARDI"});
+    settings.Options.ed_pendu_par1 = QStringLiteral("1");
+    for (int player = 1; player <= 2; ++player) {
+        StartRound();
+        for (char c : std::string("MARDI"))
+            Play(c);
+        ASSERT_TRUE(TickUntil([this] { return game->Phase.state == 0 && game->Sommet == 0; }));
+        game->CharacterKey(' ');
+        if (player == 1) {
+            ASSERT_TRUE(TickUntil([this] { return game->Phase.state != 0; }));
+        }
+    }
+    ASSERT_TRUE(TickUntil([this] { return game->GameOver; }));
+    EXPECT_EQ(game->StatusText(),
+              QStringLiteral("Partie terminée. Égalité entre « Joueur 1 » et « Joueur 2 » avec 7 points."));
 }

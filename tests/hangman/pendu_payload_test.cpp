@@ -56,6 +56,13 @@ TEST_F(PenduRules, ARoundSavedAndReopenedHasEveryCardAndTileWhereItWas)
     for (int i = 1; i <= pendu::kLetters; ++i)
         ExpectSameObject(game->Table.tiles[std::size_t(i)], loaded.Table.tiles[std::size_t(i)]);
     EXPECT_EQ(Saved(loaded), Saved(loaded)); // stable
+    // Saved as the window saves, the action under way finished first, then
+    // reopened and saved again: the same bytes.
+    game->FinishTop();
+    const std::string finished = Saved(*game);
+    pendu::PenduGame again(settings, *dictionary, *hidden, 9);
+    ASSERT_TRUE(Load(again, finished));
+    EXPECT_EQ(Saved(again), finished);
 
     // The reopened round plays on to its end.
     std::swap(*game, loaded);

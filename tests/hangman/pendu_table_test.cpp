@@ -39,6 +39,19 @@ TEST(PenduTable, CardsLieCentredAndTilesLineUpAlongTheEdge)
     }
     EXPECT_NEAR(table.tiles[5].position.x, 1 / 5.5f - 3.2f, 1e-4f);
     EXPECT_NEAR(table.tiles[19].position.x, 2 / 5.5f - 3.2f, 1e-4f);
+
+    // A flight cut short: the tile lands lying flat like the others, not
+    // standing on its edge.
+    EXPECT_TRUE(table.Sortie('U', 200));
+    table.Advance(200.2);
+    ASSERT_EQ(table.Acheve(Motion::Leave).size(), 1u);
+    const pendu::TableObject &cut = table.tiles[std::size_t(PenduTable::TileOf('U'))];
+    EXPECT_EQ(cut.mark, 1);
+    EXPECT_EQ(cut.angles, table.tiles[5].angles);
+    table.Advance(300);
+    EXPECT_EQ(cut.angles, table.tiles[5].angles);
+    EXPECT_EQ(cut.position.y, table.tiles[5].position.y);
+
     table.Range();
     EXPECT_EQ(table.LettresSorties, 0);
     EXPECT_EQ(table.tiles[5].position, PenduTable::SlotPlace(5));

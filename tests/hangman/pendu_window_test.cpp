@@ -71,6 +71,24 @@ TEST_F(PenduWindowTest, AHumanRoundThroughTheGallowsStagesToTheEnd)
     EXPECT_EQ(game.PartsShown(), 0);
 }
 
+TEST_F(PenduWindowTest, KeysTypedWhileTilesFlyAreAllPlayed)
+{
+    Start({false}, 2);
+    pendu::PenduGame &game = window->Game();
+    ASSERT_TRUE(game.HumanTurn());
+    // Four keys in a burst, then two more while the first tiles fly.
+    QTest::keyClicks(window.get(), QStringLiteral("zwxk"));
+    for (int n = 0; n < 20; ++n)
+        Tick(*window);
+    QTest::keyClicks(window.get(), QStringLiteral("jq"));
+    ASSERT_TRUE(RunUntil([&] { return game.TypedLetters().empty() && game.HumanTurn(); }));
+    for (char c : std::string("ZWXKJQ"))
+        EXPECT_TRUE(game.LetterUsed(c)) << c;
+    EXPECT_EQ(game.Table.LettresSorties, 6);
+    EXPECT_TRUE(window->Modified);
+    window_tests::SaveScreenshot(Frame(), QStringLiteral("pendu_six_letters_out"));
+}
+
 TEST_F(PenduWindowTest, TheComputerGuessesAWordTypedInTheWordPanel)
 {
     Start({true, false});
@@ -198,4 +216,73 @@ TEST(PenduWithoutOpenGL, TheWindowSaysSoAndCloses)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("OpenGL")));
     EXPECT_EQ(window.View, nullptr);
+}
+
+TEST_F(PenduWindowTest, TheCandleFlameShowsAboveTheWick)
+{
+    Start({false});
+    scene3d::SceneView &view = *window->View;
+    // What the flame adds to the picture: warm, bright pixels.
+    const QImage with = Frame();
+    view.SetVisible(QStringLiteral("Flamme"), false);
+    const QImage without = Frame();
+    view.SetVisible(QStringLiteral("Flamme"), true);
+    ASSERT_EQ(with.size(), without.size());
+    int flame = 0;
+    QRect where;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            const int red = qRed(a) - qRed(b), green = qGreen(a) - qGreen(b), blue = qBlue(a) - qBlue(b);
+            if (red >= 60 && red >= green && green >= blue) {
+                ++flame;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    EXPECT_GE(flame, 40);
+    // Above the candle's body, on the left of the table.
+    const QPoint candle = PointOf(view, QStringLiteral("fut"));
+    ASSERT_GE(candle.x(), 0);
+    EXPECT_LT(where.bottom(), candle.y());
+    EXPECT_LT(std::abs(where.center().x() - candle.x()), 20);
+    window_tests::SaveScreenshot(with.copy(where.adjusted(-40, -40, 40, 80)), QStringLiteral("pendu_flame"));
+}
+
+TEST_F(PenduWindowTest, EveryCardOfTheWordShowsItsLetterWhole)
+{
+    Start({false});
+    pendu::PenduGame &game = window->Game();
+    scene3d::SceneView &view = *window->View;
+    const std::string longest = "ELEPHANTEAUX";
+    // The cards hit by picking over the view, every `step` pixels.
+    const auto hits = [&](int step) {
+        std::map<QString, int> count;
+        for (int y = 1; y < view.height(); y += step)
+            for (int x = 1; x < view.width(); x += step)
+                if (const QString name = view.Pick(QPoint(x, y)); name.startsWith(QStringLiteral("cartef")))
+                    ++count[name];
+        return count;
+    };
+    for (int length = 3; length <= 12; ++length) {
+        const std::string word = longest.substr(0, std::size_t(length));
+        game.Table.Distribue(word, word, 0);
+        game.Table.Acheve(pendu::Motion::Deal);
+        window->Scene().Show(game);
+        window_tests::SaveScreenshot(window->ScenePicture(), QStringLiteral("pendu_cards_%1").arg(length));
+        if (length != 3 && length != 12)
+            continue;
+        // Each card seen as much with its neighbours on the table as alone.
+        const std::map<QString, int> together = hits(4);
+        for (int n = 1; n <= length; ++n) {
+            for (int other = 1; other <= length; ++other)
+                view.SetVisible(QStringLiteral("carteg%1").arg(other), other == n);
+            const QString card = QStringLiteral("cartef%1").arg(n);
+            const int alone = hits(4)[card];
+            ASSERT_GT(alone, 0) << card.toStdString();
+            const auto seen = together.find(card);
+            EXPECT_GE(seen == together.end() ? 0 : seen->second, alone * 95 / 100)
+                << "card " << n << " of " << length;
+        }
+        window->Scene().Show(game);
+    }
 }

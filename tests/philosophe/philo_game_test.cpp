@@ -194,10 +194,11 @@ TEST_F(PhiloRules, EveryPlayerAComputerPlaysToTheEndOfEitherMode)
     ASSERT_TRUE(TickUntil([this] { return game->GameOver; }, 20000));
     // Mode 1: three times the turn came back to player 1.
     EXPECT_EQ(game->Manches.size(), 6u);
+    // Here the two computers end level.
+    EXPECT_EQ(settings.Players[1].Score, settings.Players[2].Score);
     EXPECT_EQ(game->StatusText(false, false),
-              QStringLiteral("Partie terminée. Victoire de « %1 » avec %2 points.")
-                  .arg(settings.Players[std::size_t(game->Winner())].Name)
-                  .arg(settings.Players[std::size_t(game->Winner())].Score));
+              QStringLiteral("Partie terminée. Égalité entre « Joueur 1 » et « Joueur 2 » avec %1 points.")
+                  .arg(settings.Players[1].Score));
 
     Setup({true, true, true});
     settings.Options.Rbtn_philo_fin1 = false;
@@ -235,4 +236,26 @@ TEST(PhiloFallbackWords, EachLengthHasAWordOfTheDictionary)
         EXPECT_EQ(int(word.size()), length) << word;
         EXPECT_TRUE(dictionary->Contains(word)) << word;
     }
+}
+
+TEST_F(PhiloRules, PlayersTiedAtTheEndAreNamedTogether)
+{
+    // Two humans each find the word at the first proposal: 13 points each.
+    Setup({false, false}, {"MARDI"});
+    settings.Options.ed_philo_par1 = QStringLiteral("1");
+    for (int player = 1; player <= 2; ++player) {
+        StartRound();
+        Type("MARDI");
+        ASSERT_TRUE(TickUntil([this] { return game->Etat == 9 && game->Etape == 1; })) << player;
+        game->Tick();
+        game->KeyDown(Key::Other);
+        if (player == 1) {
+            ASSERT_TRUE(TickUntil([this] { return game->Etat != 9; }));
+        }
+    }
+    ASSERT_TRUE(TickUntil([this] { return game->GameOver; }));
+    EXPECT_EQ(settings.Players[1].Score, settings.Players[2].Score);
+    EXPECT_EQ(game->StatusText(false, false),
+              QStringLiteral("Partie terminée. Égalité entre « Joueur 1 » et « Joueur 2 » avec %1 points.")
+                  .arg(settings.Players[1].Score));
 }

@@ -137,6 +137,27 @@ TEST_F(PhiloRules, TheExportListsEachRoundWithItsProposalsButTheLast)
               (QStringList{QStringLiteral("1 - Albane : MARDI (2 coups) : 11pts.")}));
 }
 
+TEST_F(PhiloRules, ARefusedProposalIsExportedAsRefusedAlsoAfterReopening)
+{
+    Setup({false}, {"MARDI"});
+    settings.Players[1].Name = QStringLiteral("Albane");
+    StartRound();
+    Type("ZZZZZ");
+    game->Tick();
+    Type("MARDI");
+    ASSERT_TRUE(TickUntil([this] { return game->Etat == 9 && game->Etape == 1; }));
+    const QStringList lines{"", "Albane : 11", "  MARDI", "    ZZZZZ      : refusé", ""};
+    EXPECT_EQ(philo::ExportLines(*game, settings), lines);
+    EXPECT_EQ(philo::ProposalNodeText(game->Manches[0].Essais[1], true), QStringLiteral("ZZZZZ      refusé"));
+
+    const std::string bytes = Saved(*game);
+    GameSettings otherSettings = settings;
+    philo::PhiloGame back(otherSettings, *dictionary, *hidden, 1);
+    ASSERT_TRUE(Load(back, bytes));
+    EXPECT_EQ(philo::ExportLines(back, otherSettings), lines);
+    EXPECT_EQ(Saved(back), bytes);
+}
+
 TEST_F(PhiloRules, EveryStateOfAComputersGameSavesAndLoads)
 {
     Setup({true, true});

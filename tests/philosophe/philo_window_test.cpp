@@ -6,6 +6,7 @@
 #include "philo_window_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -92,6 +93,67 @@ TEST_F(PhiloWindowTest, AHumanFindsTheWordWithTheKeyboardAndTheBoardsButton)
     EXPECT_FALSE(game.Coups[1].Joue);
 }
 
+TEST_F(PhiloWindowTest, TheWholeBoardIsInViewAtAnySizeAndWithEachSidePanelOpen)
+{
+    Start({false});
+    // Picked along the view's border, only the wood around the board is
+    // hit: the board, its slots and its rows lie inside the view.
+    const auto boardOnBorder = [this] {
+        Frame();
+        scene3d::SceneView &view = *window->View;
+        const int w = view.width(), h = view.height();
+        std::vector<QPoint> border;
+        for (int x = 1; x < w - 1; x += 3) {
+            border.push_back({x, 1});
+            border.push_back({x, h - 2});
+        }
+        for (int y = 1; y < h - 1; y += 3) {
+            border.push_back({1, y});
+            border.push_back({w - 2, y});
+        }
+        for (const QPoint &p : border)
+            if (const QString hit = view.Pick(p); !hit.isEmpty() && hit != QStringLiteral("Fond"))
+                return QStringLiteral("%1 at %2, %3 of %4 x %5").arg(hit).arg(p.x()).arg(p.y()).arg(w).arg(h);
+        return QString();
+    };
+    window->resize(480, 400);
+    EXPECT_EQ(boardOnBorder(), QString()) << "480 x 400";
+    window_tests::SaveScreenshot(*window, QStringLiteral("philosophe_480x400"));
+    window->mprop->trigger();
+    ASSERT_TRUE(window->JvProp->isVisible());
+    EXPECT_EQ(boardOnBorder(), QString()) << "with the proposals";
+    window_tests::SaveScreenshot(*window, QStringLiteral("philosophe_480x400_proposals"));
+    window->Mhisto->trigger();
+    ASSERT_TRUE(window->Jvhisto->isVisible());
+    EXPECT_EQ(boardOnBorder(), QString()) << "with the proposals and the history";
+    window_tests::SaveScreenshot(*window, QStringLiteral("philosophe_480x400_both_panels"));
+    window->resize(1000, 700);
+    EXPECT_EQ(boardOnBorder(), QString()) << "1000 x 700 with both panels";
+    window_tests::SaveScreenshot(*window, QStringLiteral("philosophe_1000x700_both_panels"));
+}
+
+TEST_F(PhiloWindowTest, TheOtherPlayersScoresAreReadableOnScreenAndOnPaper)
+{
+    Start({false, false});
+    ASSERT_EQ(window->Config().CurrentPlayer, 1);
+    // Bright letters on the dark wood, where the second player's line stands
+    // (the names keep 220 pixels from the right edge, 40 pixels a line).
+    const auto brightLetters = [](const QImage &picture, int line) {
+        const int left = std::clamp(picture.width() - 220, 5, 400);
+        int bright = 0;
+        for (int y = 10 + 40 * (line - 1); y < 34 + 40 * (line - 1) && y < picture.height(); ++y)
+            for (int x = left; x < picture.width(); ++x)
+                bright += qGray(picture.pixel(x, y)) > 150;
+        return bright;
+    };
+    const QImage screen = Frame();
+    EXPECT_GT(brightLetters(screen, 1), 40);
+    EXPECT_GT(brightLetters(screen, 2), 40) << "the player who waits";
+    const QImage printed = window->ScenePicture();
+    EXPECT_GT(brightLetters(printed, 2), 40) << "the player who waits, printed";
+    window_tests::SaveScreenshot(printed, QStringLiteral("philosophe_two_players"));
+}
+
 TEST_F(PhiloWindowTest, TheComputerFindsTheWordTheHumanTyped)
 {
     Start({true, false});
@@ -114,6 +176,8 @@ TEST_F(PhiloWindowTest, TheComputerFindsTheWordTheHumanTyped)
 TEST_F(PhiloWindowTest, WrongMarksOfAHiddenWordAreReportedWhenItIsRevealed)
 {
     Start({true, false});
+    // The setter may keep the word secret: the panel says how.
+    EXPECT_TRUE(window->JvChoix_mot->Hint->isVisible());
     QLineEdit *edit = window->JvChoix_mot->Edit_mot;
     edit->setText(QStringLiteral("*****"));
     window->JvChoix_mot->Btn_mot->click();
@@ -131,6 +195,8 @@ TEST_F(PhiloWindowTest, WrongMarksOfAHiddenWordAreReportedWhenItIsRevealed)
         return game.Etat == 3 && WordPanelShown();
     }));
     EXPECT_GT(marked, 0);
+    // Revealing the word, keeping it secret is no longer an answer.
+    EXPECT_FALSE(window->JvChoix_mot->Hint->isVisible());
     edit->setText(QStringLiteral("MARDI"));
     window->JvChoix_mot->Btn_mot->click();
     const QStringList messages = dialogs->Texts(QStringLiteral("message"));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scene clock against a hand-driven real clock, and where a path puts an
-// object between its waypoints.
+// The scene clock against a hand-driven real clock, where a path puts an
+// object between its waypoints, and where a camera stands to frame a board.
 #include "wordgames/scene3d/scene_math.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using scene3d::PointOnPath;
@@ -95,4 +96,30 @@ TEST(PointOnPath, InterpolatesBetweenTheWaypointsAroundTheTime)
     ExpectNear(PointOnPath(jump, 1).position, {5, 0, 0});
     ExpectNear(PointOnPath(jump, 1.5).position, {5.5f, 0, 0});
     ExpectNear(PointOnPath({{3, {7, 7, 7}, {}}}, 0).position, {7, 7, 7});
+}
+
+TEST(SceneFraming, TheRectangleStaysWholeInViewsOfAnyShape)
+{
+    scene3d::Framing board;
+    board.left = -5.6f;
+    board.right = 1.6f;
+    board.bottom = -4.1f;
+    board.top = 4.1f;
+    board.preferredEye = {2.3f, 0, 13.5f};
+    const double slope = std::tan(45.0 * M_PI / 360.0);
+    // A wide view shows it from the preferred place, the names' room to
+    // its right.
+    EXPECT_EQ(scene3d::FramingEye(board, 1.6), board.preferredEye);
+    for (double aspect : {1.6, 1.2, 0.9, 0.5, 0.25}) {
+        const scene3d::Vec3 eye = scene3d::FramingEye(board, aspect);
+        const double halfHeight = eye.z * slope, halfWidth = halfHeight * aspect;
+        EXPECT_LE(eye.x - halfWidth, board.left + 1e-4) << aspect;
+        EXPECT_GE(eye.x + halfWidth, board.right - 1e-4) << aspect;
+        EXPECT_LE(eye.y - halfHeight, board.bottom + 1e-4) << aspect;
+        EXPECT_GE(eye.y + halfHeight, board.top - 1e-4) << aspect;
+        // No farther than needed: the board is as large as it can be.
+        EXPECT_TRUE(eye.z <= board.preferredEye.z + 1e-4 ||
+                    halfWidth <= (board.right - board.left) / 2 + 1e-3)
+            << aspect;
+    }
 }

@@ -115,30 +115,36 @@ void TPlateau::Prepare(int style, bool generate)
 
 void TPlateau::PlaceSprites()
 {
-    NbPlaces = 0;
+    NbPlaces = MarkSprites(Cases);
+}
+
+int TPlateau::MarkSprites(Grid &cells) const
+{
+    int places = 0;
     for (int x = 1; x <= kColumns; ++x)
         for (int y = 1; y <= kRows; ++y) {
-            TCase &cell = At(x, y);
+            TCase &cell = cells[std::size_t(x)][std::size_t(y)];
             cell.Occupant = -1;
             if (cell.Nature < kWall)
                 cell.Nature = kFree;
         }
     for (int place = 1; place <= kPlaces; ++place) {
-        TSprite *s = Jeu.Sprite(place);
+        const TSprite *s = Jeu.Sprite(place);
         if (!s || s->Plateau != this || !Inside(s->CaseX, s->CaseY))
             continue;
-        TCase &cell = At(s->CaseX, s->CaseY);
+        TCase &cell = cells[std::size_t(s->CaseX)][std::size_t(s->CaseY)];
         cell.Occupant = place;
         if (cell.Nature >= kWall)
             continue;
         if (s->Kind() == SpriteKind::Letter) {
             cell.Nature = kLetterHere;
-            ++NbPlaces;
+            ++places;
         } else if (s->Kind() == SpriteKind::Eater) {
             cell.Nature = kEaterHere;
-            ++NbPlaces;
+            ++places;
         }
     }
+    return places;
 }
 
 void TPlateau::CalculeMurs()
@@ -275,13 +281,18 @@ const TPlateau *TPlateau::Neighbour(int dx, int dy) const
 
 void TPlateau::Sauve(savefile::TypedWriter &writer) const
 {
+    // The cells as loading sets them again: the marks the moving sprites
+    // leave where they register are left out, the sprites stand where they
+    // are. Saving a reopened game then gives the same bytes.
+    Grid cells = Cases;
+    const int places = MarkSprites(cells);
     writer.WriteInteger(Style);
     for (int x = 1; x <= kColumns; ++x)
         for (int y = 1; y <= kRows; ++y) {
-            writer.WriteInteger(At(x, y).Nature);
-            writer.WriteInteger(At(x, y).Occupant);
+            writer.WriteInteger(cells[std::size_t(x)][std::size_t(y)].Nature);
+            writer.WriteInteger(cells[std::size_t(x)][std::size_t(y)].Occupant);
         }
-    for (int value : {MondeX, MondeY, Numero, NbPlaces, ModeFond, ModeContour})
+    for (int value : {MondeX, MondeY, Numero, places, ModeFond, ModeContour})
         writer.WriteInteger(value);
     writer.WriteInteger(std::int32_t(Palette.size()));
     for (const PaletteEntry &entry : Palette) {
@@ -301,8 +312,8 @@ bool TPlateau::Charge(savefile::TypedReader &reader)
             const int occupant = reader.ReadInteger();
             if (nature < 0 || nature > 255 || occupant < -1 || occupant > kPlaces)
                 return false;
-            // Generation and drawing marks never reach a file: a cell is a
-            // wall or it is free.
+            // A cell is a wall or it is free; where the sprites stand is
+            // marked again once they are read.
             At(x, y).Nature = nature >= kWall ? kWall : kFree;
             At(x, y).Occupant = occupant;
         }

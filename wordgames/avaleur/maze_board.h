@@ -50,7 +50,8 @@ public:
     TPlateau &operator=(const TPlateau &) = delete;
 
     // --- Fields.
-    std::array<std::array<TCase, kRows + 1>, kColumns + 1> Cases{}; // [x][y], 1-based
+    using Grid = std::array<std::array<TCase, kRows + 1>, kColumns + 1>;
+    Grid Cases{}; // [x][y], 1-based
     int MondeX = 1, MondeY = 1;
     AvaleurGame &Jeu;
     int Numero = 1;
@@ -95,6 +96,10 @@ public:
     GenerationReport LastGeneration;
 
 private:
+    // Marks in `cells` where this board's sprites stand (the eater's and
+    // letters' cells, every sprite's occupant), every other free cell
+    // plain; returns the number of eater and letter cells.
+    int MarkSprites(Grid &cells) const;
     bool FreeCellsConnected();
     int FreeNeighbours(int x, int y) const;
     void LayWorldEdges();

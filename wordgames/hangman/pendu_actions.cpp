@@ -251,6 +251,14 @@ void PenduGame::Tick(qint64 nowMs, double sceneSeconds)
             Title(QStringLiteral("%1 %2:%3").arg(Name(settings_->CurrentPlayer)).arg(Erreurs).arg(NbEssais));
     }
     Status(StatusText());
+    RunTop();
+    // A letter typed meanwhile acts as a key pressed now.
+    if (!typed_.empty() && PlayTypedLetter())
+        typedLetterPlayed = true;
+}
+
+void PenduGame::RunTop()
+{
     Taction *top = Top();
     if (!top) {
         RunPhase();

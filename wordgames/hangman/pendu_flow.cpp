@@ -3,6 +3,7 @@
 // the status line.
 #include "framework/code_page_text.h"
 #include "framework/config.h"
+#include "wordgames/common/end_of_word_game.h"
 #include "wordgames/hangman/pendu_game.h"
 
 namespace pendu {
@@ -164,10 +165,7 @@ void PenduGame::RunPhase()
 QString PenduGame::StatusText() const
 {
     if (GameOver) {
-        const Tjoueur &winner = settings_->Players[std::size_t(Winner())];
-        return QStringLiteral("Partie terminée. Victoire de « %1 » avec %2 points.")
-            .arg(winner.Name)
-            .arg(winner.Score);
+        return EndOfWordGameText(*settings_);
     }
     if (Paused)
         return QStringLiteral("En pause... Appuyez sur une touche pour continuer.");

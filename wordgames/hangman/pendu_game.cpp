@@ -414,17 +414,53 @@ bool PenduGame::CharacterKey(char c)
 {
     if (GameOver)
         return false;
-    if (Taction *top = Top(); top && top->duration >= 0 && 2 * (now_ - top->start) > top->duration)
-        Finish(*top);
-    if (Sommet > 0 && Actions[std::size_t(Sommet)].state != kDone)
+    FinishHalfDoneTop();
+    if (Sommet > 0 && Actions[std::size_t(Sommet)].state != kDone) {
+        KeepTyped(c);
         return false;
+    }
     if (Phase.state == 0 && Phase.step == 0) {
         Phase.step = 1;
         return true;
     }
+    // Behind letters still waiting, in the order typed.
+    KeepTyped(c);
+    return PlayTypedLetter();
+}
+
+void PenduGame::FinishHalfDoneTop()
+{
+    if (Taction *top = Top(); top && top->duration >= 0 && 2 * (now_ - top->start) > top->duration)
+        Finish(*top);
+}
+
+bool PenduGame::KeepsTypedLetters() const
+{
+    return !GameOver && !GuesserIsComputer() && (Phase.state == 1 || (Phase.state == 2 && Phase.step != 9));
+}
+
+void PenduGame::KeepTyped(char c)
+{
     c = Upper(c);
-    if (HumanTurn() || (Phase.state == 2 && Phase.step == 2 && Sommet > 0 && Top()->state == kDone)) {
-        if (IsLetter(c) && Table.tiles[std::size_t(PenduTable::TileOf(c))].mark == 0) {
+    if (IsLetter(c) && KeepsTypedLetters() && typed_.size() < std::size_t(kLetters))
+        typed_ += c;
+}
+
+bool PenduGame::PlayTypedLetter()
+{
+    if (!KeepsTypedLetters()) {
+        typed_.clear();
+        return false;
+    }
+    while (!typed_.empty()) {
+        FinishHalfDoneTop();
+        const bool free =
+            HumanTurn() || (Phase.state == 2 && Phase.step == 2 && Sommet > 0 && Top()->state == kDone);
+        if (!free)
+            return false;
+        const char c = typed_.front();
+        typed_.erase(0, 1);
+        if (Table.tiles[std::size_t(PenduTable::TileOf(c))].mark == 0) {
             PlayLetter(c);
             return true;
         }

@@ -125,8 +125,16 @@ public:
 
     // --- Input.
     // A character key: finishes a half-done action, starts the next round,
-    // plays a letter. Returns true when it was used.
+    // plays a letter. Returns true when it was used. A letter typed while
+    // the table moves during a human guesser's round is kept, as a
+    // keyboard buffer does, and played in its turn (see TypedLetters).
     bool CharacterKey(char c);
+    // The letters typed and not played yet, oldest first. They wait while
+    // an action is under way and are played, one each time the guesser may
+    // play, on the ticks; the end of his round drops those left.
+    const std::string &TypedLetters() const { return typed_; }
+    // Set when a letter kept in the buffer was played on a tick.
+    bool typedLetterPlayed = false;
     // A click on the table: the object's name.
     void Click(const std::string &object);
     // The setter's word ("Valider"); "Autre proposition". Returns what the
@@ -169,6 +177,8 @@ public:
     bool GuesserPlays() const { return Phase.state == 2 || Phase.state == 12; }
 
 private:
+    // Works on the top action, or runs the round when none is pending.
+    void RunTop();
     void StartAction(Taction &action);
     bool ActionArrived(const Taction &action) const;
     void Finish(Taction &action);
@@ -177,6 +187,14 @@ private:
     void StartNextRound();
     void ReadSettings();
     void PlayLetter(char letter);
+    // A key finishes the top action once more than half its time passed.
+    void FinishHalfDoneTop();
+    // A human guesser's round is being dealt or played: typed letters wait.
+    bool KeepsTypedLetters() const;
+    void KeepTyped(char c);
+    // Plays the oldest typed letter that can be played when the guesser
+    // may play now; true when one was played.
+    bool PlayTypedLetter();
     void ShowLetter(); // state 2 step 3: show the letter or count an error
     void AddRound();
     std::string Validate(const std::string &typed, bool automatic);
@@ -193,6 +211,7 @@ private:
     qint64 now_ = 0;
     double scene_ = 0;
     mutable QString lastStatus_;
+    std::string typed_;
 };
 
 // The mask of a word: every letter hidden but, with the first and last

@@ -22,6 +22,8 @@ QString Q(const std::string &text)
     return QString::fromStdString(text);
 }
 
+constexpr float kCardTurn = 45;
+
 QString CardGroup(int card)
 {
     return QStringLiteral("carteg%1").arg(card);
@@ -92,7 +94,10 @@ void PenduScene::Build()
     v.SetPickable(QStringLiteral("Flamme"), false);
 
     for (int n = 1; n <= kCards; ++n) {
-        v.AddGroup(CardGroup(n), table, PenduTable::PilePlace(), {-90, 0, 0});
+        // Lying flat, turned square to the row the word is dealt in (it
+        // runs at 45 degrees across the table): side by side there, the
+        // cards leave every letter in view.
+        v.AddGroup(CardGroup(n), table, PenduTable::PilePlace(), {-90, kCardTurn, 0});
         v.AddPlane(Q(CardName(n)), CardGroup(n), {0, 0, 0}, 0.49f, 0.99f, QStringLiteral("Lettre_vide"));
         v.AddPlane(Q(CardBackName(n)), Q(CardName(n)), {0, 0, -0.002f}, 0.49f, 0.99f,
                    QStringLiteral("DosCarte"), Qt::white, {0, 180, 0});

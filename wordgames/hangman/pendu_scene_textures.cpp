@@ -91,16 +91,19 @@ QImage PenduScene::FlameTexture(int frame)
     painter.setRenderHint(QPainter::Antialiasing);
     // Each frame leans and stretches a little differently: the flame flickers.
     const double lean = (frame - 2.5) * 2.5, stretch = 1.0 + 0.06 * (frame % 3);
-    QRadialGradient glow(32 + lean, 40, 28);
-    glow.setColorAt(0, QColor(255, 255, 210, 255));
-    glow.setColorAt(0.35, QColor(255, 200, 60, 230));
-    glow.setColorAt(0.7, QColor(230, 90, 10, 120));
-    glow.setColorAt(1, QColor(120, 20, 0, 0));
+    painter.translate(32, 36);
+    painter.scale(0.7, stretch);
+    // The gradient is laid in the flame's own frame, the same as the
+    // ellipse it fills: white-hot at the base of the flame, fading out at
+    // its edge.
+    QRadialGradient glow(QPointF(lean, 0), 28, QPointF(lean, 8));
+    glow.setColorAt(0, QColor(255, 255, 220, 255));
+    glow.setColorAt(0.35, QColor(255, 210, 80, 240));
+    glow.setColorAt(0.7, QColor(240, 110, 20, 150));
+    glow.setColorAt(1, QColor(160, 30, 0, 0));
     painter.setBrush(glow);
     painter.setPen(Qt::NoPen);
-    painter.translate(32, 40);
-    painter.scale(0.7, stretch);
-    painter.drawEllipse(QPointF(lean, -4), 26, 30);
+    painter.drawEllipse(QPointF(lean, 0), 26, 28);
     return image;
 }
 

@@ -308,7 +308,8 @@ std::vector<PathEnd> PenduTable::Acheve(Motion motion)
     for (int i = 1; i <= kLetters; ++i) {
         TableObject &tile = tiles[std::size_t(i)];
         if (tile.Moving() && tile.motion == motion) {
-            tile.angles = {0, 0, 0};
+            // Its final angles: it lies flat where it lands.
+            tile.angles = tile.path.back().rotation;
             for (scene3d::Waypoint &point : tile.path)
                 point.rotation = tile.angles;
             tile.mark = 1;

@@ -65,6 +65,8 @@ void TFPendu::BuildPanels()
         layout->addWidget(View, 1);
         scene_ = std::make_unique<pendu::PenduScene>(*View);
         connect(View, &scene3d::SceneView::picked, this, [this](const QString &name) { ViewPicked(name); });
+        // The scores keep to the view's right edge as it narrows.
+        connect(View, &scene3d::SceneView::resized, this, [this] { Redraw(); });
         connect(View, &scene3d::SceneView::openGLMissing, this, [this] {
             Dialogs().message(
                 QStringLiteral("OpenGL n'est pas disponible : la table du Pendu ne peut pas s'afficher."),
@@ -382,6 +384,10 @@ void TFPendu::Tempo()
         return;
     View->Step();
     game_->Tick(clock(), View->Clock().Now());
+    if (game_->typedLetterPlayed) {
+        game_->typedLetterPlayed = false;
+        Modified = true;
+    }
     GameOver = game_->GameOver;
     EnableProposals();
     Redraw();

@@ -18,9 +18,12 @@ using scene3d::Vec3;
 
 namespace {
 const QColor kCurrentPlayer = QColor::fromRgbF(1, 1, 1);
-const QColor kOtherPlayer = QColor::fromRgbF(0.35f, 0.16f, 0.14f);
+// The other players in gold: readable on the wood, told apart from white.
+const QColor kOtherPlayer(0xF5, 0xC8, 0x6A);
 const QColor kInk(0x3A, 0x22, 0x10);
 const QColor kMarkInk(0x8A, 0x10, 0x10);
+
+constexpr float kRowStep = 0.37f;
 
 float SlotX(int slot)
 {
@@ -29,7 +32,8 @@ float SlotX(int slot)
 
 float RowY(int row)
 {
-    return -1.25f + 0.4f * float(row - 1);
+    // One row between two lines of the grid.
+    return -1.25f + kRowStep * float(row - 1);
 }
 
 } // namespace
@@ -93,7 +97,16 @@ PhiloBoard::PhiloBoard(scene3d::SceneView &view) : view_(view)
 void PhiloBoard::Build()
 {
     view_.SetBackground(QColor(0x86, 0x68, 0x48));
-    view_.SetCamera({2.3f, 0, 13.5f}, {2.3f, 0, 0}, {0, 1, 0}, 45);
+    // The board to the left, room for the players' names to its right when
+    // the view is wide enough; the whole board in any view.
+    scene3d::Framing framing;
+    framing.left = -2 - 3.6f;
+    framing.right = -2 + 3.6f;
+    framing.bottom = -4.1f;
+    framing.top = 4.1f;
+    framing.preferredEye = {2.3f, 0, 13.5f};
+    framing.fieldOfViewDegrees = 45;
+    view_.SetFraming(framing);
     view_.AddPlane(QStringLiteral("Fond"), QString(), {0, 0, -0.1f}, 50, 50, BackgroundTexture());
     view_.AddPlane(QStringLiteral("Plateau"), QString(), {-2, 0, 0}, 7, 8, BoardTexture());
     view_.AddLight(QStringLiteral("Lumiere1"), QStringLiteral("Plateau"), {-5, 3, 0}, QColor(255, 244, 224));
@@ -115,9 +128,9 @@ void PhiloBoard::Build()
     }
     // The grid that frames the rows: 12 lines across, three down.
     std::vector<Vec3> grid;
-    const float bottom = RowY(1) - 0.08f, top = bottom + 0.37f * float(kRows - 1);
+    const float bottom = RowY(1) - 0.08f, top = bottom + kRowStep * float(kRows - 1);
     for (int line = 0; line < kRows; ++line) {
-        const float y = bottom + 0.37f * float(line);
+        const float y = bottom + kRowStep * float(line);
         grid.push_back({-3.1f, y, 0.03f});
         grid.push_back({1.3f, y, 0.03f});
     }

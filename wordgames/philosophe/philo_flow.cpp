@@ -5,6 +5,7 @@
 #include "wordgames/philosophe/philo_game.h"
 
 #include "framework/config.h"
+#include "wordgames/common/end_of_word_game.h"
 
 namespace philo {
 
@@ -23,7 +24,7 @@ void PhiloGame::EndRound()
     TManche round{Guesser(), MotSecret, PointsManche, {}};
     for (int n = 1; n < kEntries && Coups[std::size_t(n)].Joue; ++n) {
         const TCoupPhilo &entry = Coups[std::size_t(n)];
-        round.Essais.push_back({entry.Mot, entry.BienPlacees, entry.MalPlacees});
+        round.Essais.push_back({entry.Mot, entry.BienPlacees, entry.MalPlacees, entry.Invalide});
     }
     Manches.push_back(std::move(round));
     if (hooks.roundAdded)
@@ -69,10 +70,7 @@ QString PhiloGame::StatusText(bool closing, bool paused) const
     if (paused)
         return QStringLiteral("En pause... Appuyez sur une touche pour continuer.");
     if (GameOver) {
-        const Tjoueur &winner = settings_->Players[std::size_t(Winner())];
-        return QStringLiteral("Partie terminée. Victoire de « %1 » avec %2 points.")
-            .arg(winner.Name)
-            .arg(winner.Score);
+        return EndOfWordGameText(*settings_);
     }
     const QString points =
         QStringLiteral("Appuyez sur une touche pour continuer. Le joueur %1 a marqué %2 points.")

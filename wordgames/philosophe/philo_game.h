@@ -39,6 +39,9 @@ struct TEssai {
     std::string Mot;
     int BienPlacees = 0;
     int MalPlacees = 0;
+    // Not a dictionary word: refused, never marked. Saved as a mark of -1
+    // well-placed letters.
+    bool Refusee = false;
 };
 
 struct TManche {

@@ -37,16 +37,16 @@ WordPanel::WordPanel(QWidget *parent)
     row->addWidget(Btn_mot);
     Body()->addWidget(label);
     Body()->addLayout(row);
-    auto *hint =
-        new QLabel(QStringLiteral("Tapez « ***** » pour garder le mot secret et noter vous-même."), this);
-    hint->setWordWrap(true);
-    hint->setStyleSheet(QStringLiteral("color: #555"));
-    Body()->addWidget(hint);
+    Hint = new QLabel(QStringLiteral("Tapez « ***** » pour garder le mot secret et noter vous-même."), this);
+    Hint->setWordWrap(true);
+    Hint->setStyleSheet(QStringLiteral("color: #555"));
+    Body()->addWidget(Hint);
     setMinimumWidth(300);
 }
 
-void WordPanel::Ask(const QString &text)
+void WordPanel::Ask(const QString &text, bool mayKeepSecret)
 {
+    Hint->setVisible(mayKeepSecret);
     Edit_mot->setText(text);
     ShowCentred();
     Edit_mot->setFocus();

@@ -18,9 +18,12 @@ class WordPanel : public wordgame_ui::FloatingPanel {
     Q_OBJECT
 public:
     explicit WordPanel(QWidget *parent);
-    // Shows the panel with `text` in the edit field, selected and focused.
-    void Ask(const QString &text);
+    // Shows the panel with `text` in the edit field, selected and focused;
+    // the hint on keeping the word secret only when the setter chooses it
+    // (not when a hidden word is revealed at the end of a round).
+    void Ask(const QString &text, bool mayKeepSecret);
     QLineEdit *Edit_mot;
+    QLabel *Hint;
     QPushButton *Btn_mot;
 };
 

@@ -73,8 +73,8 @@ void PhiloGame::Write(savefile::TypedWriter &writer) const
         writer.WriteInteger(int(round.Essais.size()));
         for (const TEssai &essai : round.Essais) {
             writer.WriteString(essai.Mot);
-            writer.WriteInteger(essai.BienPlacees);
-            writer.WriteInteger(essai.MalPlacees);
+            writer.WriteInteger(essai.Refusee ? -1 : essai.BienPlacees);
+            writer.WriteInteger(essai.Refusee ? 0 : essai.MalPlacees);
         }
     }
     writer.WriteInteger(PointsManche);
@@ -149,6 +149,9 @@ bool PhiloGame::Read(savefile::TypedReader &reader)
             essai.Mot = reader.ReadString();
             essai.BienPlacees = reader.ReadInteger();
             essai.MalPlacees = reader.ReadInteger();
+            essai.Refusee = essai.BienPlacees == -1 && essai.MalPlacees == 0;
+            if (essai.Refusee)
+                essai.BienPlacees = 0;
             if (!WordOk(essai.Mot, kLongestWord, " ") ||
                 !MarkOk(essai.BienPlacees, essai.MalPlacees, kLongestWord))
                 return false;

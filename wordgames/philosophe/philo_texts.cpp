@@ -22,7 +22,12 @@ QStringList ExportLines(const PhiloGame &game, const GameSettings &settings)
         // The newest proposal is the round's last word, already shown.
         for (std::size_t n = 1; n < round.Essais.size(); ++n) {
             const TEssai &essai = round.Essais[n];
-            QString line = QStringLiteral("    %1 : %2").arg(FromCodePage(essai.Mot)).arg(essai.BienPlacees);
+            QString line = QStringLiteral("    %1 : ").arg(FromCodePage(essai.Mot));
+            if (essai.Refusee) {
+                lines << line + QStringLiteral("refusé");
+                continue;
+            }
+            line += QString::number(essai.BienPlacees);
             if (game.AvecMalPlacees)
                 line += QStringLiteral("/%1").arg(essai.MalPlacees);
             lines << line;
@@ -41,6 +46,8 @@ QString RoundNodeText(const TManche &round, const GameSettings &settings)
 
 QString ProposalNodeText(const TEssai &essai, bool withMisplaced)
 {
+    if (essai.Refusee)
+        return QStringLiteral("%1 refusé").arg(FromCodePage(essai.Mot));
     QString text =
         QStringLiteral("%1 %2  bien placée(s)").arg(FromCodePage(essai.Mot)).arg(essai.BienPlacees);
     if (withMisplaced)

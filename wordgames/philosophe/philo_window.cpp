@@ -67,6 +67,8 @@ void TFPhilo::BuildPanels()
         layout->addWidget(View, 1);
         board_ = std::make_unique<philo::PhiloBoard>(*View);
         connect(View, &scene3d::SceneView::picked, this, [this](const QString &name) { ViewPicked(name); });
+        // The players' names keep to the view's right edge as it narrows.
+        connect(View, &scene3d::SceneView::resized, this, [this] { Redraw(); });
         connect(View, &scene3d::SceneView::openGLMissing, this, [this] {
             Dialogs().message(
                 QStringLiteral("OpenGL n'est pas disponible : le plateau de Philosophe ne peut pas "
@@ -121,7 +123,9 @@ void TFPhilo::ConnectGame()
         return ok;
     };
     h.closeWindow = [this] { CloseLater(); };
-    h.showWordPanel = [this](const std::string &text) { JvChoix_mot->Ask(FromCodePage(text)); };
+    h.showWordPanel = [this](const std::string &text) {
+        JvChoix_mot->Ask(FromCodePage(text), game_->Etat == 1);
+    };
     h.hideWordPanel = [this] { JvChoix_mot->hide(); };
     h.showMarkPanel = [this](int length, bool withMisplaced) { JvReponse->Ask(length, withMisplaced); };
     h.hideMarkPanel = [this] { JvReponse->hide(); };
@@ -311,7 +315,7 @@ void TFPhilo::ShowPanelsOfState()
     const bool setterWaits = game_->Etat == 1 && game_->Etape == 1 && !config_->AllComputers &&
                              config_->Players[std::size_t(config_->CurrentPlayer)].IsComputer;
     if (setterWaits || (game_->Etat == 3 && game_->Etape == 1))
-        JvChoix_mot->Ask(FromCodePage(game_->MotSecret));
+        JvChoix_mot->Ask(FromCodePage(game_->MotSecret), setterWaits);
     else if (game_->Etat == 2 && game_->Etape == 2)
         JvReponse->Ask(game_->LongueurMot, game_->AvecMalPlacees);
 }

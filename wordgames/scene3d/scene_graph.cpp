@@ -270,6 +270,11 @@ void SceneView::Impl::ApplyProjection()
 {
     const double aspect = double(deviceSize.width()) / std::max(1, deviceSize.height());
     Camera()->setProjectionMatrixAsPerspective(fieldOfView, aspect, 0.1, 1000.0);
+    if (framing) {
+        const Vec3 eye = FramingEye(*framing, aspect);
+        Camera()->setViewMatrixAsLookAt(osg::Vec3(eye.x, eye.y, eye.z), osg::Vec3(eye.x, eye.y, 0),
+                                        osg::Vec3(0, 1, 0));
+    }
 }
 
 void SceneView::Impl::AttachWindow(QSize size, double scale)

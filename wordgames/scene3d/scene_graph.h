@@ -8,6 +8,7 @@
 
 #include <bitset>
 #include <map>
+#include <optional>
 #include <osg/Fog>
 #include <osg/LightSource>
 #include <osg/MatrixTransform>
@@ -83,6 +84,8 @@ struct SceneView::Impl {
     std::map<QString, graph::Movement> movements;
     std::bitset<graph::kMaxLights> lightsUsed = 1; // light 0 is the eye's
     double fieldOfView = 45;
+    // The rectangle the camera keeps in view, when it does.
+    std::optional<Framing> framing;
     QSize deviceSize;
     double pixelScale = 1;
     bool initialized = false;

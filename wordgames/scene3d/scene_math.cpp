@@ -72,4 +72,19 @@ void SceneClock::Start()
     lastReal_ = realTime();
 }
 
+Vec3 FramingEye(const Framing &f, double aspect)
+{
+    const double slope = std::tan(f.fieldOfViewDegrees * 3.14159265358979 / 360.0);
+    aspect = std::max(aspect, 1e-3);
+    const double halfWidth = (f.right - f.left) / 2.0, halfHeight = (f.top - f.bottom) / 2.0;
+    const double distance =
+        std::max({double(f.preferredEye.z), halfHeight / slope, halfWidth / (slope * aspect)});
+    const double seenHalfHeight = distance * slope, seenHalfWidth = seenHalfHeight * aspect;
+    const double x =
+        std::min(std::max(double(f.preferredEye.x), f.right - seenHalfWidth), f.left + seenHalfWidth);
+    const double y =
+        std::min(std::max(double(f.preferredEye.y), f.top - seenHalfHeight), f.bottom + seenHalfHeight);
+    return {float(x), float(y), float(distance)};
+}
+
 } // namespace scene3d

@@ -27,6 +27,19 @@ struct Waypoint {
 // waypoint before the path, the last after it.
 Waypoint PointOnPath(const std::vector<Waypoint> &path, double time);
 
+// A camera looking straight at the plane z = 0 (along -z, y up) that must
+// show the rectangle [left, right] x [bottom, top] of that plane whole in a
+// view of `aspect` (width / height) with a vertical field of view: its
+// preferred place when that shows the rectangle, else the nearest place
+// sideways that does, backing off only when the rectangle is wider or
+// taller than the view at the preferred distance.
+struct Framing {
+    float left = 0, right = 0, bottom = 0, top = 0;
+    Vec3 preferredEye; // x, y and the distance z from the plane
+    double fieldOfViewDegrees = 45;
+};
+Vec3 FramingEye(const Framing &framing, double aspect);
+
 // The scene clock: seconds of scene time, advanced from a steady clock only
 // while it runs, so that nothing jumps ahead after a pause. The first
 // advance only starts the count (scene time 0).

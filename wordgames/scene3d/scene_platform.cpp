@@ -41,6 +41,11 @@ void SetDefaultSurfaceFormat()
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
     QSurfaceFormat::setDefaultFormat(format);
+    // Every view's context shares its objects with the one the window's
+    // contents are composed in. Otherwise, once the first view of a window
+    // has closed, the views opened after it in that window draw their
+    // scenes into textures the composition cannot read: they show black.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 } // namespace scene3d

@@ -381,8 +381,17 @@ Vec3 SceneView::Rotation(const QString &name) const
 
 void SceneView::SetCamera(Vec3 eye, Vec3 centre, Vec3 up, double fieldOfViewDegrees)
 {
+    d_->framing.reset();
     d_->Camera()->setViewMatrixAsLookAt(nodes::ToOsg(eye), nodes::ToOsg(centre), nodes::ToOsg(up));
     d_->fieldOfView = fieldOfViewDegrees;
+    d_->ApplyProjection();
+    update();
+}
+
+void SceneView::SetFraming(const Framing &framing)
+{
+    d_->framing = framing;
+    d_->fieldOfView = framing.fieldOfViewDegrees;
     d_->ApplyProjection();
     update();
 }
@@ -529,6 +538,7 @@ void SceneView::resizeGL(int w, int h)
 {
     const double ratio = devicePixelRatioF();
     d_->ApplySize(QSize(w, h) * ratio, ratio);
+    emit resized();
 }
 
 void SceneView::paintGL()

@@ -136,6 +136,10 @@ public:
 
     // --- View. Each call only changes what the next frame is drawn with.
     void SetCamera(Vec3 eye, Vec3 centre, Vec3 up, double fieldOfViewDegrees = 45);
+    // A camera looking along -z that keeps a rectangle of the plane z = 0
+    // whole in the view whatever the view's size and shape (see
+    // FramingEye), placed again on every resize until SetCamera.
+    void SetFraming(const Framing &framing);
     void SetBackground(QColor colour);
     // Linear fog over the scene (not the overlay texts): nothing of an
     // object's own colour is left beyond `end` scene units from the eye,
@@ -177,6 +181,9 @@ signals:
     void picked(const QString &name, Qt::MouseButton button);
     void doubleClicked(const QString &name);
     void movementEnded(const QString &name);
+    // The view took a new size: what is placed by its size (overlay texts)
+    // may be placed again.
+    void resized();
     // The widget found no OpenGL context.
     void openGLMissing();
 
