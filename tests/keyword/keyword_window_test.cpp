@@ -7,6 +7,8 @@
 // disabled test wrote the fixtures once:
 //   test_keyword_window --gtest_also_run_disabled_tests --gtest_filter='*WriteKeyWordFixtures*'
 #include "board_game_window_fixture.h"
+#include "exported_text.h"
+#include "face_down_bag.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -96,6 +98,16 @@ TEST_F(KeyWordWindowTest, TheBoardAndEveryTileFollowTheWindowsSize)
     }
 }
 
+TEST_F(KeyWordWindowTest, TheBagIsAHeapOfTilesFaceDown)
+{
+    TFCle &w = Start({0, 5}, 6);
+    window_tests::ExpectBagFaceDown(w);
+    w.resize(1300, 900);
+    QApplication::processEvents();
+    window_tests::ExpectBagFaceDown(w);
+    window_tests::SaveScreenshot(w, QStringLiteral("keyword_bag"));
+}
+
 TEST_F(KeyWordWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
 {
     TFCle &w = Start({1, 2, 4, 5}, 8);
@@ -110,7 +122,7 @@ TEST_F(KeyWordWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     const QByteArray bytes = TextExportBytes(*back, QDateTime(QDate(2026, 12, 10), QTime(16, 0)));
     const QString text = FromCodePage(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     EXPECT_TRUE(text.contains(QStringLiteral("     ") + QString(38, QLatin1Char('_'))));
-    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Ludorine")));
+    window_tests::ExpectOneClosingLine(window_tests::ExportedLines(*back));
 }
 
 TEST_F(KeyWordWindowTest, DISABLED_WriteKeyWordFixtures)

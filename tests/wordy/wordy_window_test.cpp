@@ -6,6 +6,8 @@
 // main window. The disabled test wrote the fixtures once:
 //   test_wordy_window --gtest_also_run_disabled_tests --gtest_filter='*WriteWordyFixtures*'
 #include "board_game_window_fixture.h"
+#include "exported_text.h"
+#include "face_down_bag.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -81,6 +83,13 @@ TEST_F(WordyWindowTest, RackSlotsSwapAndTilesGoToTheExchangeArea)
     EXPECT_EQ(w.Game().BagSize(), 100 - 14 + 1); // the O is back in the bag until the next deal
 }
 
+TEST_F(WordyWindowTest, TheBagIsAHeapOfTilesFaceDown)
+{
+    TFWordy &w = Start({0, 5}, 9);
+    window_tests::ExpectBagFaceDown(w);
+    window_tests::SaveScreenshot(w, QStringLiteral("wordy_bag"));
+}
+
 TEST_F(WordyWindowTest, KeyFiltersAndThePassQuestion)
 {
     TFWordy &w = Start({0, 5}, 3);
@@ -122,7 +131,7 @@ TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     window_tests::ExpectSameGame(w, *back);
     EXPECT_TRUE(back->Finished());
     EXPECT_EQ(back->VictoryText(), w.VictoryText());
-    // The text export: the board rule of 26 underscores, one line per move, "Ludorine" last.
+    // The text export: the board rule of 26 underscores, one line per move, the program's name once last.
     const QByteArray bytes = TextExportBytes(*back, kSaved);
     const QStringList lines = FromCodePage(std::string_view(bytes.constData(), std::size_t(bytes.size())))
                                   .split(QStringLiteral("\r\n"));
@@ -130,10 +139,7 @@ TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     EXPECT_TRUE(lines.contains(QStringLiteral("1 %1 %2")
                                    .arg(back->Config().Players[1].Name)
                                    .arg(FromCodePage(back->Game().History().front()->Text()))));
-    QStringList tail = lines;
-    while (!tail.isEmpty() && tail.last().isEmpty())
-        tail.removeLast();
-    EXPECT_EQ(tail.last(), QStringLiteral("Ludorine"));
+    window_tests::ExpectOneClosingLine(window_tests::ExportedLines(*back));
 }
 
 TEST_F(WordyWindowTest, AGameSavedDuringAComputerTurnSearchesAgain)
