@@ -78,6 +78,8 @@ public:
     static constexpr int kTickMs = 50;
     // Room on the right of the surface for the proposals and history panels.
     static constexpr int kSidePanelsWidth = 262;
+    // The side panels are never narrower.
+    static constexpr int kSidePanelsMinWidth = 240;
 
     ~TFBoardGame() override;
 

@@ -19,7 +19,8 @@ TEST(TopWordHelp, PageOfTheWindowsTopic)
     // The menu as the window shows it, with its shortcuts.
     for (const char *entry :
          {"Le menu TopWord", "Nouvelle partie</td><td>Ctrl+N", "Afficher l'historique</td><td>Ctrl+H",
-          "Proposer un coup</td><td>F2", "Mélanger les lettres</td><td>F8", "Coups possibles", "<b>Ok</b>"})
+          "Proposer un coup</td><td>F2", "Mélanger les lettres</td><td>F8", "Coups possibles", "<b>Ok</b>",
+          "Sous la grille"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(entry))) << entry;
     // The numbers a player needs: the boards and their central squares, the
     // stacks, the racks, the tiles, the points and the end of the game.
