@@ -133,8 +133,9 @@ void TFBoardGame::resizeEvent(QResizeEvent *event)
     Surface->setGeometry(rect());
     // The side panels lie beside the game surface when there is room for
     // them, otherwise over its right part, where they leave the input panel
-    // uncovered: a panel asked for always shows.
-    const int width = std::max(kSidePanelsMinWidth, this->width() - geometry_->SurfaceSize().x - 10);
+    // uncovered when the room left is enough: a panel asked for always shows.
+    const int width = std::min(std::max(kSidePanelsMinWidth, this->width() - geometry_->SurfaceSize().x - 10),
+                               this->width() - 12);
     const int x = std::max(0, this->width() - width - 6);
     int top = 8;
     int bottom = height() - 8;
@@ -143,14 +144,17 @@ void TFBoardGame::resizeEvent(QResizeEvent *event)
     if (input.x < x + width && input.x + inputSize.x > x) {
         const int above = input.y - 6;
         const int below = input.y + inputSize.y + 6;
-        if (above - top >= bottom - below)
-            bottom = above;
-        else
-            top = below;
+        const int room = std::max(above - top, bottom - below);
+        if (room >= 2 * kSidePanelsMinHeight + 6) {
+            if (above - top == room)
+                bottom = above;
+            else
+                top = below;
+        }
     }
-    const int half = std::max(120, (bottom - top - 6) / 2);
+    const int half = std::max(0, (bottom - top - 6) / 2);
     Proposals->setGeometry(x, top, width, half);
-    HistoryPanel->setGeometry(x, top + half + 6, width, std::max(120, bottom - top - 6 - half));
+    HistoryPanel->setGeometry(x, top + half + 6, width, std::max(0, bottom - top - 6 - half));
 }
 
 bool TFBoardGame::focusNextPrevChild(bool next)

@@ -9,6 +9,7 @@
 #include "board_game_window_fixture.h"
 #include "exported_text.h"
 #include "face_down_bag.h"
+#include "side_panels.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -96,6 +97,8 @@ TEST_F(KeyWordWindowTest, TheBoardAndEveryTileFollowTheWindowsSize)
         EXPECT_TRUE(w.Game().RackTile(w.Game().CurrentPlayer, 1)->HitTest(slot.x(), slot.y()));
         window_tests::SaveScreenshot(w, QStringLiteral("keyword_%1").arg(size.width()));
     }
+    window_tests::ExpectHistoryShownAtEveryWidth(w, {w.minimumSize(), QSize(700, 500), QSize(1300, 900)});
+    window_tests::SaveScreenshot(w, QStringLiteral("keyword_history"));
 }
 
 TEST_F(KeyWordWindowTest, TheBagIsAHeapOfTilesFaceDown)

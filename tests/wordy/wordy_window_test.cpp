@@ -8,6 +8,7 @@
 #include "board_game_window_fixture.h"
 #include "exported_text.h"
 #include "face_down_bag.h"
+#include "side_panels.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -62,6 +63,8 @@ TEST_F(WordyWindowTest, HumanLaysZooOnG7WithTheMouseAndTheComputerAnswers)
     Settle();
     EXPECT_EQ(w.Game().CurrentPlayer, 1);
     window_tests::SaveScreenshot(w, QStringLiteral("wordy_second_turn"));
+    window_tests::ExpectHistoryShownAtEveryWidth(w, {w.minimumSize(), w.sizeHint(), QSize(1600, 700)});
+    window_tests::SaveScreenshot(w, QStringLiteral("wordy_history"));
 }
 
 TEST_F(WordyWindowTest, RackSlotsSwapAndTilesGoToTheExchangeArea)
