@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/end_of_game_text.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <QStringList>
 

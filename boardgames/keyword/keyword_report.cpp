@@ -14,8 +14,8 @@ std::vector<std::string> ReportLines(const scrabble::Grid &grid,
     for (const auto &move : moves)
         lines.push_back(std::to_string(move->MoveNumber) + " " + playerName(move->Player) + " " +
                         move->Text());
+    // The file's closing line, "Ludorine", follows from the main window.
     lines.emplace_back();
-    lines.emplace_back("Ludorine");
     return lines;
 }
 

@@ -16,7 +16,8 @@ using PlayerName = std::function<std::string(int player)>;
 
 // An empty line, the board picture (a rule of 38 underscores, one line per
 // row A to S, the rule again, the column digits), an empty line, one line
-// per move ("4 Anne H 5 MOT 25 pts."), an empty line and "Ludorine".
+// per move ("4 Anne H 5 MOT 25 pts.") and an empty line; the file's
+// closing line comes after them.
 std::vector<std::string> ReportLines(const scrabble::Grid &grid,
                                      const std::vector<std::unique_ptr<scrabble::Tcoup>> &moves,
                                      const PlayerName &playerName);

@@ -83,7 +83,9 @@ QImage TFCle::MakeBoardPicture() const
 void TFCle::DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
                          const scrabble_ui::TileLook &look) const
 {
-    keyword_ui::DrawTile(painter, rect, tile.Letter, tile.IsJoker, look);
+    // The bag is a heap of tiles face down.
+    keyword_ui::DrawTile(painter, rect, tile.State == scrabble::InBag ? '\0' : tile.Letter, tile.IsJoker,
+                         look);
 }
 
 void TFCle::NextPlayer()

@@ -100,8 +100,8 @@ std::vector<std::string> Game::ReportLines() const
         name.resize(20, ' ');
         lines.push_back(std::to_string(move->MoveNumber) + " " + name + " " + move->Text());
     }
+    // The file's closing line, "Ludorine", follows from the main window.
     lines.emplace_back();
-    lines.emplace_back("Ludorine");
     return lines;
 }
 

@@ -34,7 +34,8 @@ public:
     const scrabble::Tcoup &RecordMove(scrabble::Tcoup move) override;
 
     // The report after the settings: the board (top letters, '-' for an
-    // empty square), the moves, "Ludorine".
+    // empty square), the moves and an empty line; the file's closing line
+    // comes after them.
     std::vector<std::string> ReportLines() const;
 
 protected:

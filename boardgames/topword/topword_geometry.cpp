@@ -62,11 +62,23 @@ std::optional<scrabble::SquarePos> Geometry::DropSquare(int x, int y) const
                                std::clamp((y - top) / 42 + 1, 1, size)};
 }
 
+// The rack row of the owner's panel, from the panel's top to just under
+// the tiles; a drop goes to the slot under the pointer, each slot taking
+// half of the gaps beside its tile.
 std::optional<int> Geometry::RackDropSlot(int x, int y, int owner, int rackSize) const
 {
-    if (x + 30 < 6 || x + 30 >= 289 || !Between(y + 30, 105 * owner - 93, 105 * owner - 16))
+    const TileRect panel = Panel(owner).frame;
+    const int rackBottom = RackTile(owner, 1).Bottom;
+    if (!Between(x, panel.Left, panel.Right - 1) || !Between(y, panel.Top, rackBottom + 4))
         return std::nullopt;
-    return std::clamp((x + 24) / 32, 1, rackSize);
+    const int gap = 37 - kTile;
+    return std::clamp((x + 13 + gap / 2) / 37, 1, rackSize);
+}
+
+PixelPoint Geometry::InputPanelAt(int) const
+{
+    const TileRect board = BoardPicture();
+    return {(board.Left + board.Right - InputPanelSize().x) / 2, board.Bottom + 1};
 }
 
 TileRect Geometry::BagTileSpan() const

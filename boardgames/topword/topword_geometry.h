@@ -5,7 +5,8 @@
 // (50, 50) for 8 x 8. Square (c, r) from (BoardLeft + 340 + 42 (c - 1),
 // BoardTop + 30 + 42 (r - 1)), 37 x 37; a stack's upper tiles are drawn
 // shifted right and down so that its height shows. Player p's panel spans
-// y 105 p - 93 to 105 p + 7; the bag lies below the last panel.
+// y 105 p - 93 to 105 p + 7; the bag lies below the last panel. The input
+// panel lies under the board.
 #include "scrabble/geometry/board_game_geometry.h"
 
 namespace topword_ui {
@@ -52,7 +53,9 @@ public:
     int BarDown() const override { return 80; }
     // The line before the latest in a player's panel.
     TileRect PreviousMoveLine(int player) const;
-    PixelPoint InputPanelAt(int player) const override { return {10, 105 * player - 40}; }
+    // Under the board, centred: in a player's panel it would hide the lines
+    // of the last moves.
+    PixelPoint InputPanelAt(int player) const override;
 
 private:
     int players_;

@@ -11,6 +11,7 @@
 #include "framework/config_dialog.h"
 #include "framework/page_canvas.h"
 #include "scrabble/windows/board_game_surface.h"
+#include "scrabble/windows/scrabble_panels.h"
 
 namespace {
 // The look of a board-game window that TopWord keeps as it is but for
@@ -33,6 +34,7 @@ TFtopword::TFtopword(QWidget *parent, const QString &dictionaryFile)
     : TFBoardGame(parent, kLook, std::make_unique<topword::Game>(1), std::make_unique<topword_ui::Geometry>(),
                   dictionaryFile)
 {
+    Pnl_ctrl->SetCapitals(true);
     FollowGame();
     Start();
 }

@@ -25,6 +25,8 @@ const QColor kStartFace(255, 244, 214);
 const QColor kStar(190, 20, 50);
 const QColor kSilver(203, 203, 203);
 const QColor kJokerInk(0, 128, 0);
+// The back every tile shares, whatever its colour.
+const QColor kBack(214, 200, 170);
 
 using scrabble_ui::PixelFont;
 
@@ -131,27 +133,16 @@ QImage BoardPicture()
     return picture;
 }
 
-void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode, bool joker,
-              const scrabble_ui::TileLook &look)
+namespace {
+
+// The rounded face: light at the top left, the face colour across the
+// middle, darker at the bottom right; a selected tile is shaded the other
+// way round, as if pressed. A dulled tile is shaded less. The painter's
+// state is the caller's to save.
+void DrawFace(QPainter &painter, const QRect &rect, const QColor &face, const scrabble_ui::TileLook &look)
 {
-    // Lengths are given for a 30-pixel tile and scaled to this one.
-    const int side = std::min(rect.width(), rect.height());
-    const double ratio = double(side) / kTileSide;
-    const auto scaled = [side](int at30) { return (at30 * side + kTileSide / 2) / kTileSide; };
-
-    QColor face = joker ? QColor(Qt::white) : TileColour(colourCode);
-    if (look.grey)
-        face = Mix(face, kSilver, 0.65);
-    if (look.proposal)
-        face = Mix(face, Qt::white, 0.55);
-
-    painter.save();
+    const double ratio = double(std::min(rect.width(), rect.height())) / kTileSide;
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-
-    // The face: light at the top left, the tile's colour across the middle,
-    // darker at the bottom right; a selected tile is shaded the other way
-    // round, as if pressed. A dulled tile is shaded less.
     const double relief = look.grey ? 0.5 : 1.0;
     QColor light = Mix(face, Qt::white, 0.45 * relief);
     QColor dark = Mix(face, Qt::black, 0.35 * relief);
@@ -169,6 +160,27 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode,
     painter.setPen(edge);
     painter.setBrush(gradient);
     painter.drawRoundedRect(look.selected ? outline.adjusted(0.5, 0.5, -0.5, -0.5) : outline, radius, radius);
+}
+
+} // namespace
+
+void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode, bool joker,
+              const scrabble_ui::TileLook &look)
+{
+    // Lengths are given for a 30-pixel tile and scaled to this one.
+    const int side = std::min(rect.width(), rect.height());
+    const double ratio = double(side) / kTileSide;
+    const auto scaled = [side](int at30) { return (at30 * side + kTileSide / 2) / kTileSide; };
+
+    QColor face = joker ? QColor(Qt::white) : TileColour(colourCode);
+    if (look.grey)
+        face = Mix(face, kSilver, 0.65);
+    if (look.proposal)
+        face = Mix(face, Qt::white, 0.55);
+
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    DrawFace(painter, rect, face, look);
 
     if (joker) {
         painter.setPen(QPen(kJokerInk, std::max(1.0, 1.2 * ratio)));
@@ -200,6 +212,13 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode,
                 Qt::AlignRight | Qt::AlignBottom, QString::number(colourCode));
         }
     }
+    painter.restore();
+}
+
+void DrawTileBack(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    DrawFace(painter, rect, kBack, {});
     painter.restore();
 }
 

@@ -47,4 +47,8 @@ QImage BoardPicture();
 void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode, bool joker,
               const scrabble_ui::TileLook &look = {});
 
+// A tile face down (in the bag): the rounded shape in the colour every
+// tile's back has, with neither letter nor value.
+void DrawTileBack(QPainter &painter, const QRect &rect);
+
 } // namespace wordy_ui

@@ -76,8 +76,8 @@ std::vector<std::string> ReportLines(const scrabble::BoardGame &game)
     for (const auto &move : game.History())
         lines.push_back(std::to_string(move->MoveNumber) + " " + game.PlayerName(move->Player) + " " +
                         move->Text());
+    // The file's closing line, "Ludorine", follows from the main window.
     lines.emplace_back();
-    lines.emplace_back("Ludorine");
     return lines;
 }
 

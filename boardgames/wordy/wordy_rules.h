@@ -42,8 +42,8 @@ const scrabble::GameRules &Rules();
 std::string SquareText(const scrabble::BoardLayout &layout, int col, int row);
 
 // The text report after the settings: the board picture, an empty line,
-// one line per move ("3 name H 7 ZOO 14 pts."), an empty line and
-// "Ludorine".
+// one line per move ("3 name H 7 ZOO 14 pts.") and an empty line; the
+// file's closing line comes after them.
 std::vector<std::string> ReportLines(const scrabble::BoardGame &game);
 
 } // namespace wordy

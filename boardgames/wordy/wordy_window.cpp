@@ -53,7 +53,11 @@ QImage TFWordy::MakeBoardPicture() const
 void TFWordy::DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
                            const scrabble_ui::TileLook &look) const
 {
-    wordy_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);
+    // The bag is a heap of tiles face down: neither letter nor colour shows.
+    if (tile.State == scrabble::InBag)
+        wordy_ui::DrawTileBack(painter, rect);
+    else
+        wordy_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);
 }
 
 void TFWordy::ExportText(QTextStream &out)

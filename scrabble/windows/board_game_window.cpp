@@ -132,11 +132,30 @@ void TFBoardGame::resizeEvent(QResizeEvent *event)
     if (!Closing && geometry_->Resize(width(), height()))
         LaidOut();
     Surface->setGeometry(rect());
-    const int x = geometry_->SurfaceSize().x + 4;
-    const int width = std::max(200, this->width() - x - 6);
-    const int half = std::max(120, (height() - 20) / 2);
-    Proposals->setGeometry(x, 8, width, half);
-    HistoryPanel->setGeometry(x, 14 + half, width, std::max(120, height() - 22 - half));
+    // The side panels lie beside the game surface when there is room for
+    // them, otherwise over its right part, where they leave the input panel
+    // uncovered when the room left is enough: a panel asked for always shows.
+    const int width = std::min(std::max(kSidePanelsMinWidth, this->width() - geometry_->SurfaceSize().x - 10),
+                               this->width() - 12);
+    const int x = std::max(0, this->width() - width - 6);
+    int top = 8;
+    int bottom = height() - 8;
+    const scrabble_ui::PixelPoint input = geometry_->InputPanelAt(game_->CurrentPlayer);
+    const scrabble_ui::PixelPoint inputSize = geometry_->InputPanelSize();
+    if (input.x < x + width && input.x + inputSize.x > x) {
+        const int above = input.y - 6;
+        const int below = input.y + inputSize.y + 6;
+        const int room = std::max(above - top, bottom - below);
+        if (room >= 2 * kSidePanelsMinHeight + 6) {
+            if (above - top == room)
+                bottom = above;
+            else
+                top = below;
+        }
+    }
+    const int half = std::max(0, (bottom - top - 6) / 2);
+    Proposals->setGeometry(x, top, width, half);
+    HistoryPanel->setGeometry(x, top + half + 6, width, std::max(0, bottom - top - 6 - half));
 }
 
 bool TFBoardGame::focusNextPrevChild(bool next)

@@ -78,6 +78,10 @@ public:
     static constexpr int kTickMs = 50;
     // Room on the right of the surface for the proposals and history panels.
     static constexpr int kSidePanelsWidth = 262;
+    // The side panels are never narrower unless the window is, nor lower
+    // when they make way for the input panel.
+    static constexpr int kSidePanelsMinWidth = 240;
+    static constexpr int kSidePanelsMinHeight = 120;
 
     ~TFBoardGame() override;
 

@@ -56,8 +56,16 @@ InputPanel::InputPanel(QWidget *parent) : QFrame(parent)
     Coord2->installEventFilter(this);
     Mot->installEventFilter(this);
     connect(BT_val, &QPushButton::clicked, this, &InputPanel::validate);
-    for (QLineEdit *edit : {Coord1, Coord2, Mot})
+    for (QLineEdit *edit : {Coord1, Coord2, Mot}) {
         connect(edit, &QLineEdit::returnPressed, this, &InputPanel::validate);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) {
+            if (!capitals_ || text == text.toUpper())
+                return;
+            const int at = edit->cursorPosition();
+            edit->setText(text.toUpper());
+            edit->setCursorPosition(at);
+        });
+    }
 }
 
 scrabble::InputFields InputPanel::Fields() const
@@ -155,6 +163,12 @@ ListPanel::ListPanel(const QString &title, QWidget *parent) : QFrame(parent)
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(11);
     List->setFont(mono);
+    // A line longer than the panel is wide goes on under itself rather
+    // than out of sight.
+    List->setWordWrap(true);
+    List->setTextElideMode(Qt::ElideNone);
+    List->setResizeMode(QListView::Adjust);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *header = new QHBoxLayout;
     header->addWidget(Caption, 1);
     header->addWidget(CloseButton);

@@ -38,6 +38,9 @@ public:
     // Without typing fields the panel is the "Ok" button alone.
     void SetTypingFields(bool shown);
     bool FieldsEnabled() const { return enabled_; }
+    // Letters typed or pasted in the coordinate and word fields are
+    // rewritten in capitals.
+    void SetCapitals(bool capitals) { capitals_ = capitals; }
     // Enables the fields and focuses the first coordinate.
     void Activate();
 
@@ -60,6 +63,7 @@ protected:
 
 private:
     bool enabled_ = true;
+    bool capitals_ = false;
 };
 
 class ListPanel : public QFrame {

@@ -116,7 +116,10 @@ TEST(KeyWordGame, FourComputersPlayToTheEndAndTheGameReadsBack)
     for (int i = 0; i < game.MoveCount(); ++i)
         EXPECT_EQ(back.History()[std::size_t(i)]->KeyFormed, game.History()[std::size_t(i)]->KeyFormed);
     const std::vector<std::string> report = back.ReportLines();
-    EXPECT_EQ(report.back(), "Ludorine");
+    // The last move read back closes the report, before its empty line.
+    ASSERT_GE(report.size(), 2u);
+    EXPECT_TRUE(report[report.size() - 2].ends_with(back.History().back()->Text()));
+    EXPECT_EQ(report.back(), "");
 }
 
 TEST(KeyWordGame, NoKeyWithoutThreeLetterWordsAndDamagedKeysAreRefused)

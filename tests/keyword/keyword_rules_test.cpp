@@ -329,7 +329,7 @@ TEST(KeyWordReport, BoardPictureMovesAndClosingLine)
 
     const std::vector<std::string> lines =
         ReportLines(grid, moves, [&names](int player) { return names[std::size_t(player - 1)]; });
-    ASSERT_EQ(lines.size(), 28u);
+    ASSERT_EQ(lines.size(), 27u);
     const std::string rule = "     " + std::string(38, '_');
     EXPECT_EQ(lines[1], rule);
     EXPECT_EQ(lines[21], rule);
@@ -337,6 +337,5 @@ TEST(KeyWordReport, BoardPictureMovesAndClosingLine)
     EXPECT_EQ(lines[20].substr(0, 6), "  S  |");
     EXPECT_EQ(lines[22], "      1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 ");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 23, lines.end()),
-              (std::vector<std::string>{"", "1 Anne J 9 CLe 15 pts.", "2 Ordinateur Bonus  85 pts.", "",
-                                        "Ludorine"}));
+              (std::vector<std::string>{"", "1 Anne J 9 CLe 15 pts.", "2 Ordinateur Bonus  85 pts.", ""}));
 }

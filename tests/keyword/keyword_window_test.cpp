@@ -7,6 +7,9 @@
 // disabled test wrote the fixtures once:
 //   test_keyword_window --gtest_also_run_disabled_tests --gtest_filter='*WriteKeyWordFixtures*'
 #include "board_game_window_fixture.h"
+#include "exported_text.h"
+#include "face_down_bag.h"
+#include "side_panels.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -94,6 +97,18 @@ TEST_F(KeyWordWindowTest, TheBoardAndEveryTileFollowTheWindowsSize)
         EXPECT_TRUE(w.Game().RackTile(w.Game().CurrentPlayer, 1)->HitTest(slot.x(), slot.y()));
         window_tests::SaveScreenshot(w, QStringLiteral("keyword_%1").arg(size.width()));
     }
+    window_tests::ExpectHistoryShownAtEveryWidth(w, {w.minimumSize(), QSize(700, 500), QSize(1300, 900)});
+    window_tests::SaveScreenshot(w, QStringLiteral("keyword_history"));
+}
+
+TEST_F(KeyWordWindowTest, TheBagIsAHeapOfTilesFaceDown)
+{
+    TFCle &w = Start({0, 5}, 6);
+    window_tests::ExpectBagFaceDown(w);
+    w.resize(1300, 900);
+    QApplication::processEvents();
+    window_tests::ExpectBagFaceDown(w);
+    window_tests::SaveScreenshot(w, QStringLiteral("keyword_bag"));
 }
 
 TEST_F(KeyWordWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
@@ -112,7 +127,7 @@ TEST_F(KeyWordWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     const QByteArray bytes = TextExportBytes(*back, QDateTime(QDate(2026, 12, 10), QTime(16, 0)));
     const QString text = QString::fromUtf8(bytes);
     EXPECT_TRUE(text.contains(QStringLiteral("     ") + QString(38, QLatin1Char('_'))));
-    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Ludorine")));
+    window_tests::ExpectOneClosingLine(window_tests::ExportedLines(*back));
 }
 
 TEST_F(KeyWordWindowTest, DISABLED_WriteKeyWordFixtures)

@@ -19,7 +19,8 @@ TEST(TopWordHelp, PageOfTheWindowsTopic)
     // The menu as the window shows it, with its shortcuts.
     for (const char *entry :
          {"Le menu TopWord", "Nouvelle partie</td><td>Ctrl+N", "Afficher l'historique</td><td>Ctrl+H",
-          "Proposer un coup</td><td>F2", "Mélanger les lettres</td><td>F8", "Coups possibles", "<b>Ok</b>"})
+          "Proposer un coup</td><td>F2", "Mélanger les lettres</td><td>F8", "Coups possibles", "<b>Ok</b>",
+          "Sous la grille"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(entry))) << entry;
     // The numbers a player needs: the boards and their central squares, the
     // stacks, the racks, the tiles, the points and the end of the game.
@@ -27,6 +28,8 @@ TEST(TopWordHelp, PageOfTheWindowsTopic)
          {"10 × 10", "8 × 8", "E 5, E 6, F 5, F 6", "D 4, D 5, E 4, E 5", "5 lettres de haut",
           "chevalet de 7 lettres", "113 lettres", "<td>15</td><td>E</td>", "<td>11</td><td>X</td>",
           "J, K, Q, W, X, Y, Z", "<b>2 points</b>", "10 points de prime", "5 points par lettre",
-          "4 × 2 + 2 + 2 = 12", "1 + 2 + 1 + 2 = 6", "Penalité", "Bonus"})
+          "4 × 2 + 2 + 2 = 12", "1 + 2 + 1 + 2 = 6", "Penalité", "Bonus",
+          // Covering letters alone does not join a word to the board.
+          "Recouvrir des lettres ne suffit pas à raccorder un mot"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(fact))) << fact;
 }

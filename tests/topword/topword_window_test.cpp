@@ -8,6 +8,7 @@
 // fixtures once:
 //   test_topword_window --gtest_also_run_disabled_tests --gtest_filter='*WriteTopWordFixtures*'
 #include "board_game_window_fixture.h"
+#include "exported_text.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -205,10 +206,7 @@ TEST_F(TopWordWindowTest, FourComputersPlayToTheEndOnBothBoardsAndReopenWhole)
         QString name = back->Config().Players[1].Name.leftJustified(20, QLatin1Char(' '), true);
         EXPECT_TRUE(lines.contains(
             QStringLiteral("1 %1 %2").arg(name).arg(FromCodePage(back->Game().History().front()->Text()))));
-        QStringList tail = lines;
-        while (!tail.isEmpty() && tail.last().isEmpty())
-            tail.removeLast();
-        EXPECT_EQ(tail.last(), QStringLiteral("Ludorine"));
+        window_tests::ExpectOneClosingLine(window_tests::ExportedLines(*back));
     }
 }
 

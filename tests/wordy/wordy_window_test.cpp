@@ -6,6 +6,9 @@
 // main window. The disabled test wrote the fixtures once:
 //   test_wordy_window --gtest_also_run_disabled_tests --gtest_filter='*WriteWordyFixtures*'
 #include "board_game_window_fixture.h"
+#include "exported_text.h"
+#include "face_down_bag.h"
+#include "side_panels.h"
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
@@ -60,6 +63,8 @@ TEST_F(WordyWindowTest, HumanLaysZooOnG7WithTheMouseAndTheComputerAnswers)
     Settle();
     EXPECT_EQ(w.Game().CurrentPlayer, 1);
     window_tests::SaveScreenshot(w, QStringLiteral("wordy_second_turn"));
+    window_tests::ExpectHistoryShownAtEveryWidth(w, {w.minimumSize(), w.sizeHint(), QSize(1600, 700)});
+    window_tests::SaveScreenshot(w, QStringLiteral("wordy_history"));
 }
 
 TEST_F(WordyWindowTest, RackSlotsSwapAndTilesGoToTheExchangeArea)
@@ -79,6 +84,13 @@ TEST_F(WordyWindowTest, RackSlotsSwapAndTilesGoToTheExchangeArea)
     ASSERT_EQ(w.Game().MoveCount(), 1);
     EXPECT_EQ(w.Game().History().front()->Text(), "Change O 0 pts.");
     EXPECT_EQ(w.Game().BagSize(), 100 - 14 + 1); // the O is back in the bag until the next deal
+}
+
+TEST_F(WordyWindowTest, TheBagIsAHeapOfTilesFaceDown)
+{
+    TFWordy &w = Start({0, 5}, 9);
+    window_tests::ExpectBagFaceDown(w);
+    window_tests::SaveScreenshot(w, QStringLiteral("wordy_bag"));
 }
 
 TEST_F(WordyWindowTest, KeyFiltersAndThePassQuestion)
@@ -124,17 +136,14 @@ TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     window_tests::ExpectSameGame(w, *back);
     EXPECT_TRUE(back->Finished());
     EXPECT_EQ(back->VictoryText(), w.VictoryText());
-    // The text export: the board rule of 26 underscores, one line per move, "Ludorine" last.
+    // The text export: the board rule of 26 underscores, one line per move, the program's name once last.
     const QByteArray bytes = TextExportBytes(*back, kSaved);
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.contains(QStringLiteral("     ") + QString(26, QLatin1Char('_'))));
     EXPECT_TRUE(lines.contains(QStringLiteral("1 %1 %2")
                                    .arg(back->Config().Players[1].Name)
                                    .arg(FromCodePage(back->Game().History().front()->Text()))));
-    QStringList tail = lines;
-    while (!tail.isEmpty() && tail.last().isEmpty())
-        tail.removeLast();
-    EXPECT_EQ(tail.last(), QStringLiteral("Ludorine"));
+    window_tests::ExpectOneClosingLine(window_tests::ExportedLines(*back));
 }
 
 TEST_F(WordyWindowTest, AGameSavedDuringAComputerTurnSearchesAgain)
