@@ -7,7 +7,6 @@
 
 #include <sstream>
 
-#include "framework/savefile/typed_stream.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/duplicate_game.h"
 #include "scrabble/engine/move_search.h"
@@ -53,15 +52,8 @@ TEST(GameEnd, TwoScorelessRoundsEndTheGameWithTilesInTheBag)
     EXPECT_TRUE(game.IsGameOver());
 
     // The count comes from the history: a saved game reads back over.
-    std::stringstream stream;
-    {
-        savefile::TypedWriter out(stream);
-        game.Write(out);
-    }
     BoardGame back(1);
-    back.Players = game.Players;
-    savefile::TypedReader in(stream);
-    back.Read(in);
+    scrabble_test::ReadBackInto(game, back);
     EXPECT_TRUE(back.IsGameOver());
     // The end-of-game adjustments keep it over.
     game.ApplyEndOfGame();

@@ -8,10 +8,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dictionary/dictionnaire.h"
+#include "framework/savefile/typed_stream.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/grid.h"
 #include "scrabble/engine/self_play.h"
@@ -125,6 +127,19 @@ inline void ExpectScorelessEnd(const scrabble::BoardGame &game, char kind)
     for (std::size_t i = std::size_t(2 * players); i < history.size(); ++i)
         EXPECT_EQ(history[i]->Kind, scrabble::Penalty) << history[i]->Text();
     EXPECT_TRUE(game.IsGameOver());
+}
+
+// Writes a game's payload and reads it into `back` (given the same players).
+inline void ReadBackInto(const scrabble::BoardGame &game, scrabble::BoardGame &back)
+{
+    std::stringstream stream;
+    {
+        savefile::TypedWriter out(stream);
+        game.Write(out);
+    }
+    back.Players = game.Players;
+    savefile::TypedReader in(stream);
+    back.Read(in);
 }
 
 } // namespace scrabble_test

@@ -103,15 +103,8 @@ void PlayGame(const TDictionnaire &dico, std::uint64_t seed, const std::vector<i
         EXPECT_EQ(game.Players[i].Score, sums[i]);
 
     // The finished game reads back whole.
-    std::stringstream stream;
-    {
-        savefile::TypedWriter out(stream);
-        game.Write(out);
-    }
     BoardGame back(1);
-    back.Players = game.Players;
-    savefile::TypedReader in(stream);
-    back.Read(in);
+    scrabble_test::ReadBackInto(game, back);
     CheckTiles(back);
     EXPECT_EQ(back.MoveCount(), game.MoveCount());
 }

@@ -6,6 +6,8 @@
 // change. Hiding the bag tiles, on the other hand, must change it.
 #include <gtest/gtest.h>
 #include <QImage>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "scrabble/windows/board_game_window.h"
@@ -38,14 +40,15 @@ inline void ExpectBagFaceDown(TFBoardGame &window)
     EXPECT_TRUE(window.SurfacePicture() == before) << "a bag tile shows its face";
     deal(0);
 
-    std::vector<scrabble::TileRect> places;
+    // The picture draws tiles where they rest: move both places away.
+    std::vector<std::pair<scrabble::TileRect, scrabble::TileRect>> places;
     for (scrabble::TJeton *tile : bag) {
-        places.push_back(tile->Bounds);
-        tile->Bounds = {-100, -100, -70, -70};
+        places.emplace_back(tile->Bounds, tile->Target);
+        tile->Bounds = tile->Target = {-100, -100, -70, -70};
     }
     EXPECT_FALSE(window.SurfacePicture() == before) << "the bag tiles are not drawn";
     for (std::size_t i = 0; i < bag.size(); ++i)
-        bag[i]->Bounds = places[i];
+        std::tie(bag[i]->Bounds, bag[i]->Target) = places[i];
 }
 
 } // namespace window_tests

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/standard_options.h"
+
 namespace dico {
 
 namespace {
@@ -55,10 +57,7 @@ std::string UsageText()
         synopsis.resize(width, ' ');
         text += "  " + synopsis + "   " + command.summary + "\n";
     }
-    text += "\nOptions :\n"
-            "  -h, --help     affiche cette aide\n"
-            "  --version      affiche la version\n"
-            "\nCodes de sortie :\n"
+    text += "\n" LUDORINE_STANDARD_OPTIONS_TEXT "\nCodes de sortie :\n"
             "  0   la commande a réussi\n"
             "  1   mot absent du dictionnaire, mot refusé ou aucun mot à garder\n"
             "  2   ligne de commande incorrecte, ou fichier illisible, qui n'est pas un dictionnaire\n"

@@ -3,10 +3,12 @@
 //   ludorine-save dump FILE   lists the header and every value of the file
 // Exit status: 0 read whole, 1 unreadable or damaged, 2 bad command line.
 #include "framework/savefile/saved_game_dump.h"
+#include "tools/standard_options.h"
 
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -14,11 +16,7 @@ constexpr const char *kUsage =
     "Usage : ludorine-save dump FICHIER\n"
     "\n"
     "  dump   affiche l'en-tête déchiffré d'une partie enregistrée et chacune de ses valeurs\n"
-    "\n"
-    "Options :\n"
-    "  -h, --help     affiche cette aide\n"
-    "  --version      affiche la version\n"
-    "\n"
+    "\n" LUDORINE_STANDARD_OPTIONS_TEXT "\n"
     "Codes de sortie :\n"
     "  0   la partie a été lue en entier\n"
     "  1   le fichier ne peut pas être lu, ou n'est pas une partie enregistrée intacte\n"
@@ -35,14 +33,9 @@ int Usage()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "ludorine-save " << LUDORINE_VERSION << '\n';
-        return 0;
-    }
+    if (argc == 2)
+        if (const std::optional<int> status = AnswerStandardOption(argv[1], kUsage, "ludorine-save"))
+            return *status;
     if (argc != 3 || std::strcmp(argv[1], "dump") != 0)
         return Usage();
     std::ifstream in(argv[2], std::ios::binary);

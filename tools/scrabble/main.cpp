@@ -20,6 +20,7 @@
 #include "scrabble/engine/move_search.h"
 #include "scrabble/engine/text.h"
 #include "tools/scrabble/board_file.h"
+#include "tools/standard_options.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ constexpr const char *kUsage =
     "          \"8 H MOT\" vertical\n"
     "\n"
     "PLATEAU : 15 lignes de 15 caractères, '.' case vide, A-Z lettre posée, a-z joker\n"
-    "\n"
-    "Options :\n"
-    "  -h, --help     affiche cette aide\n"
-    "  --version      affiche la version\n"
-    "\n"
+    "\n" LUDORINE_STANDARD_OPTIONS_TEXT "\n"
     "Codes de sortie :\n"
     "  0   la commande a réussi\n"
     "  2   ligne de commande, plateau, tirage ou coup incorrect, ou dictionnaire illisible\n"
@@ -228,14 +225,8 @@ int main(int argc, char **argv)
     if (argc < 2)
         return Usage();
     const std::string command = argv[1];
-    if (command == "-h" || command == "--help") {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (command == "--version") {
-        std::cout << "ludorine-scrabble " << LUDORINE_VERSION << "\n";
-        return 0;
-    }
+    if (const std::optional<int> status = AnswerStandardOption(command, kUsage, "ludorine-scrabble"))
+        return *status;
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "moves")
         return Moves(args);
