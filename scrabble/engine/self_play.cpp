@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrabble/engine/self_play.h"
 
-#include <algorithm>
-
 namespace scrabble {
 
 bool SelfPlay::PlayToEnd(int mostTicks)
@@ -19,7 +17,7 @@ bool SelfPlay::PlayToEnd(int mostTicks)
 
 void SelfPlay::NewGame()
 {
-    candidates_.clear();
+    computer_.Forget();
     movesPlayed_ = 0;
     game_.NewGame();
     if (afterNewGame)
@@ -36,20 +34,21 @@ void SelfPlay::SearchComputerMove()
 {
     if (beforeSearch)
         beforeSearch(game_);
-    candidates_ = game_.ComputerMoves(search_, game_.CurrentPlayer);
+    computer_.Search(game_, search_);
 }
 
 bool SelfPlay::PlayComputerMove()
 {
-    if (candidates_.empty())
+    if (!computer_.HasCandidates())
         return false;
-    const int level = std::clamp(game_.Player(game_.CurrentPlayer).Level, 1, 5);
-    const Grid before = game_.Snapshot();
-    const Tcoup &played = game_.PlayComputerMove(game_.PickComputerMove(candidates_, level));
-    candidates_.clear();
+    // The board before the move, for the hook to check the move against.
+    Grid before;
+    if (afterMove)
+        before = game_.Snapshot();
+    const Tcoup *played = computer_.Play(game_, game_.Player(game_.CurrentPlayer).Level);
     ++movesPlayed_;
     if (afterMove)
-        afterMove(played, before);
+        afterMove(*played, before);
     return true;
 }
 

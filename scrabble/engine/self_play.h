@@ -6,9 +6,9 @@
 // with it.
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "scrabble/engine/board_game.h"
+#include "scrabble/engine/computer_player.h"
 #include "scrabble/engine/move_search.h"
 #include "scrabble/engine/turn_driver.h"
 
@@ -47,7 +47,7 @@ public:
 private:
     BoardGame &game_;
     const MoveSearch &search_;
-    std::vector<Tcoup> candidates_;
+    ComputerPlayer computer_;
     std::int64_t ticks_ = 0;
     int movesPlayed_ = 0;
 };

@@ -86,6 +86,7 @@ void TFBoardGame::NewGame()
 {
     Deselect();
     Candidates.clear();
+    computer_.Forget();
     game_->NewGame();
     HistoryPanel->List->clear();
     historyShown_ = 0;
@@ -186,17 +187,15 @@ bool TFBoardGame::ValidateHumanMove()
 void TFBoardGame::SearchComputerMove()
 {
     SetBusy(1);
-    Candidates = game_->ComputerMoves(*search_, game_->CurrentPlayer);
+    computer_.Search(*game_, *search_);
     SetBusy(0);
 }
 
 bool TFBoardGame::PlayComputerMove()
 {
-    if (Candidates.empty())
+    // The level is the settings'.
+    if (computer_.Play(*game_, config_->Players[std::size_t(game_->CurrentPlayer)].Level) == nullptr)
         return false;
-    const int level = std::clamp<int>(config_->Players[std::size_t(game_->CurrentPlayer)].Level, 1, 5);
-    game_->PlayComputerMove(game_->PickComputerMove(Candidates, level));
-    Candidates.clear();
     AddTimeToCurrent();
     MovesRecorded();
     return true;

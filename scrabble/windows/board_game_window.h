@@ -19,6 +19,7 @@
 #include "framework/game_window.h"
 #include "framework/printed_game_page.h"
 #include "scrabble/engine/board_game.h"
+#include "scrabble/engine/computer_player.h"
 #include "scrabble/engine/move_search.h"
 #include "scrabble/engine/turn_driver.h"
 #include "scrabble/geometry/board_game_geometry.h"
@@ -249,6 +250,7 @@ private:
     std::unique_ptr<scrabble::BoardGame> game_;
     std::unique_ptr<TDictionnaire> dictionary_;
     std::unique_ptr<scrabble::MoveSearch> search_;
+    scrabble::ComputerPlayer computer_; // the computer's turn, searched then played
     TFconfig *config_ = nullptr;
     mutable QImage boardPicture_;
     int historyShown_ = 0; // moves already in the history list
