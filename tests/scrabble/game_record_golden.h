@@ -2,9 +2,9 @@
 #pragma once
 // Whole games between computers written as text, one move a line, and
 // compared with golden files kept in a tests' fixtures folder. A golden file
-// holds what today's code plays with a fixed seed and fixed levels: any change
-// in the search, the ranking, the pick by level, the deal or the turn order
-// shows as the first line that differs. The disabled "WriteGoldenFiles" test
+// holds the game the code played, with a fixed seed and fixed levels, when the
+// file was written: any change in the search, the ranking, the pick by level,
+// the deal or the turn order shows as the first line that differs. The disabled "WriteGoldenFiles" test
 // of each test program writes its files again:
 //   test_xxx --gtest_also_run_disabled_tests --gtest_filter='*WriteGoldenFiles*'
 #include <gtest/gtest.h>
