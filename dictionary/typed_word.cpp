@@ -24,17 +24,10 @@ bool HasAcceptedLength(const std::string &word)
 
 GivenWordFault CheckGivenWord(const std::string &given, std::string &word)
 {
-    word.clear();
-    for (char c : FoldAccents(given)) {
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        if (c < 'A' || c > 'Z')
-            return GivenWordFault::NotLetters;
-        word += c;
-        // Stops early on an absurdly long argument.
-        if (word.size() > kMaxLetters)
-            return GivenWordFault::Length;
-    }
+    word = DictionaryWordOf(given);
+    // The folding dropped a character that is no letter.
+    if (word.size() != FoldAccents(given).size())
+        return GivenWordFault::NotLetters;
     return HasAcceptedLength(word) ? GivenWordFault::None : GivenWordFault::Length;
 }
 

@@ -48,6 +48,13 @@ bool TurnDriver::KnownState(int phase, int step)
     }
 }
 
+bool TurnDriver::DealPending(bool gameOver) const
+{
+    if (!PendingCommands.empty())
+        return PendingCommands.back().letter == 'D' && PendingCommands.back().progress < 999;
+    return Phase == 0 && (Step == 1 || (Step == 0 && !gameOver));
+}
+
 void TurnDriver::Reopened(bool gameOver, std::int64_t now)
 {
     PendingCommands.clear();

@@ -68,6 +68,11 @@ public:
     // when no human is waiting.
     bool RequestValidation();
     bool WaitingForHuman() const { return Phase == 1 && Step == 1; }
+    // Whether the racks are still to be filled before the next turn: a deal
+    // command under way, or the steps between a move and its deal (the next
+    // player is chosen, then the deal runs; a game that is over deals no
+    // more).
+    bool DealPending(bool gameOver) const;
     // The steps each phase knows (a saved game's phase and step are checked).
     static bool KnownState(int phase, int step);
     // A reopened game: a computer's search starts again, a validation that

@@ -14,25 +14,13 @@
 #include "scrabble/windows/board_game_window.h"
 #include "scrabble/windows/scrabble_panels.h"
 
-bool TFBoardGame::DealDue() const
-{
-    if (!Driver.PendingCommands.empty()) {
-        const scrabble::PendingCommand &top = Driver.PendingCommands.back();
-        return top.letter == 'D' && top.progress < 999;
-    }
-    // Between a move and the next turn's deal: the next player is chosen
-    // (the bag is shuffled afresh), then the racks are filled. A game that
-    // is over deals no more.
-    return Driver.Phase == 0 && (Driver.Step == 1 || (Driver.Step == 0 && !game_->IsGameOver()));
-}
-
 void TFBoardGame::CompletePendingDeal()
 {
     if (Closing)
         return;
     // Three steps at most: next player, turn start, deal; the bound keeps a
     // driver in an unforeseen state from looping.
-    for (int step = 0; step < 6 && DealDue(); ++step)
+    for (int step = 0; step < 6 && Driver.DealPending(game_->IsGameOver()); ++step)
         Driver.Tick(*this);
 }
 

@@ -124,10 +124,8 @@ public:
 
     // One tick of the 50 ms timer.
     void TempoTimer();
-    // The turn that just ended still has its next player and deal to come
-    // (or a deal is pending): what saving completes first.
-    bool DealDue() const;
-    // Runs the turn driver through a due deal at once.
+    // Runs the turn driver through a deal still to come, at once: what
+    // saving completes first.
     void CompletePendingDeal();
     void UpdateControls();
     void Redraw(bool full = true);
