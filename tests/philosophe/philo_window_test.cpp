@@ -5,6 +5,7 @@
 // without OpenGL.
 #include "philo_window_fixture.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,11 +216,22 @@ TEST_F(PhiloWindowTest, ComputersPlayToTheEndWithoutInput)
     EXPECT_EQ(window->Jvhisto->Tree->topLevelItemCount(), 6);
     EXPECT_FALSE(window->mprop->isEnabled());
     window->Ticks()->fire();
+    // The computers' words are drawn at random: the game may end in a tie.
     const int winner = window->Game().Winner();
-    EXPECT_EQ(window->Game().StatusText(false, false),
-              QStringLiteral("Partie terminée. Victoire de « %1 » avec %2 points.")
-                  .arg(window->Config().Players[std::size_t(winner)].Name)
-                  .arg(window->Config().Players[std::size_t(winner)].Score));
+    const auto &players = window->Config().Players;
+    const int best = players[std::size_t(winner)].Score;
+    const auto leaders =
+        std::count_if(players.begin() + 1, players.begin() + 1 + window->Config().PlayerCount,
+                      [&](const auto &p) { return p.Score == best; });
+    if (leaders > 1)
+        EXPECT_TRUE(
+            window->Game().StatusText(false, false).startsWith(QStringLiteral("Partie terminée. Égalité")))
+            << window->Game().StatusText(false, false).toStdString();
+    else
+        EXPECT_EQ(window->Game().StatusText(false, false),
+                  QStringLiteral("Partie terminée. Victoire de « %1 » avec %2 points.")
+                      .arg(players[std::size_t(winner)].Name)
+                      .arg(best));
     // "Nouvelle partie" goes through the settings again and plays.
     window->MnouvellePartie->trigger();
     EXPECT_FALSE(window->GameOver);
