@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_kinds.h"
 
+#include "boardgames/duplicate/duplicate_window.h"
 #include "boardgames/keyword/keyword_window.h"
+#include "boardgames/scrabble/scrabble_window.h"
 #include "boardgames/topword/topword_window.h"
 #include "boardgames/wordy/wordy_window.h"
-#include "scrabble/windows/duplicate_window.h"
-#include "scrabble/windows/scrabble_window.h"
 #include "wordgames/avaleur/avaleur_window.h"
 #include "wordgames/hangman/pendu_window.h"
 #include "wordgames/philosophe/philo_window.h"

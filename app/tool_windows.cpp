@@ -2,12 +2,12 @@
 #include "app/tool_windows.h"
 
 #include "app/main_form.h"
+#include "boardgames/problems/problem_window.h"
 #include "dictionary/windows/dictionary_manager_window.h"
 #include "dictionary/windows/word_search_window.h"
 #include "framework/dialog_pause.h"
 #include "framework/game_window.h"
 #include "framework/tick_driver.h"
-#include "scrabble/windows/problem_window.h"
 
 namespace {
 

@@ -38,10 +38,10 @@ const char *const kQuarterNames[] = {"", "(rouge)", "(bleu)", "(jaune)", "(vert)
 const char *const kKeyNames[] = {"(clé rouge)", "(clé bleue)", "(clé jaune)", "(clé verte)"};
 
 // Rows and columns of the cross: I = 9, J = 10, K = 11.
-constexpr std::array<scrabble::SquarePos, 5> kCrossSquares = {
+constexpr std::array<boardgame::SquarePos, 5> kCrossSquares = {
     {{10, 10}, {9, 10}, {11, 10}, {10, 9}, {10, 11}}};
-constexpr std::array<scrabble::SquarePos, 3> kAcross = {{{9, 10}, {10, 10}, {11, 10}}};
-constexpr std::array<scrabble::SquarePos, 3> kDown = {{{10, 9}, {10, 10}, {10, 11}}};
+constexpr std::array<boardgame::SquarePos, 3> kAcross = {{{9, 10}, {10, 10}, {11, 10}}};
+constexpr std::array<boardgame::SquarePos, 3> kDown = {{{10, 9}, {10, 10}, {10, 11}}};
 
 } // namespace
 
@@ -66,24 +66,24 @@ const char *SquareName(int kind)
     return "";
 }
 
-const std::array<scrabble::SquarePos, 5> &CentralCross()
+const std::array<boardgame::SquarePos, 5> &CentralCross()
 {
     return kCrossSquares;
 }
 
-const std::array<scrabble::SquarePos, 3> &HorizontalArm()
+const std::array<boardgame::SquarePos, 3> &HorizontalArm()
 {
     return kAcross;
 }
 
-const std::array<scrabble::SquarePos, 3> &VerticalArm()
+const std::array<boardgame::SquarePos, 3> &VerticalArm()
 {
     return kDown;
 }
 
 bool InCentralCross(int col, int row)
 {
-    return std::find(kCrossSquares.begin(), kCrossSquares.end(), scrabble::SquarePos{col, row}) !=
+    return std::find(kCrossSquares.begin(), kCrossSquares.end(), boardgame::SquarePos{col, row}) !=
            kCrossSquares.end();
 }
 

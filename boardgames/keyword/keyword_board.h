@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "scrabble/engine/grid.h"
+#include "boardgames/family/engine/grid.h"
 
 namespace keyword {
 
@@ -59,9 +59,9 @@ const char *SquareName(int kind);
 
 // The central cross: its middle J10, then the ends of its two arms. The first
 // word fills one arm: J9, J10, J11 across or I10, J10, K10 down.
-const std::array<scrabble::SquarePos, 5> &CentralCross();
-const std::array<scrabble::SquarePos, 3> &HorizontalArm();
-const std::array<scrabble::SquarePos, 3> &VerticalArm();
+const std::array<boardgame::SquarePos, 5> &CentralCross();
+const std::array<boardgame::SquarePos, 3> &HorizontalArm();
+const std::array<boardgame::SquarePos, 3> &VerticalArm();
 bool InCentralCross(int col, int row);
 
 // The colour of every player, player 1 first, when player 1 has colour

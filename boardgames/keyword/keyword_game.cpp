@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "boardgames/family/engine/placement_checks.h"
+#include "boardgames/family/engine/text.h"
 #include "boardgames/keyword/keyword_board.h"
 #include "boardgames/keyword/keyword_key.h"
 #include "boardgames/keyword/keyword_report.h"
@@ -10,8 +12,6 @@
 #include "boardgames/keyword/keyword_validation.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/placement_checks.h"
-#include "scrabble/engine/text.h"
 
 namespace keyword {
 
@@ -20,23 +20,23 @@ namespace {
 constexpr std::size_t kMostCandidates = 1000;
 } // namespace
 
-const scrabble::BoardLayout &Layout()
+const boardgame::BoardLayout &Layout()
 {
-    static const scrabble::BoardLayout layout(kBoardSize, SquareKinds(), {{10, 10}});
+    static const boardgame::BoardLayout layout(kBoardSize, SquareKinds(), {{10, 10}});
     return layout;
 }
 
-std::string SquareText(const scrabble::BoardLayout &layout, int col, int row)
+std::string SquareText(const boardgame::BoardLayout &layout, int col, int row)
 {
-    const std::string name = scrabble::CodePage(SquareName(layout.Code(col, row)));
+    const std::string name = boardgame::CodePage(SquareName(layout.Code(col, row)));
     return name.empty() ? std::string() : " " + name;
 }
 
-const scrabble::GameRules &Rules()
+const boardgame::GameRules &Rules()
 {
     static const Scoring scoring;
-    static const scrabble::GameRules rules = [] {
-        scrabble::GameRules r;
+    static const boardgame::GameRules rules = [] {
+        boardgame::GameRules r;
         r.layout = &Layout();
         r.scoring = &scoring;
         r.rackSize = kRackSize;
@@ -46,7 +46,7 @@ const scrabble::GameRules &Rules()
         r.movesKeepKey = true;
         r.jokerValue = kTileValue;
         r.manualDrawOfTheLastTiles = true;
-        r.questionTitle = scrabble::CodePage("La clé");
+        r.questionTitle = boardgame::CodePage("La clé");
         r.squareText = &SquareText;
         r.readTile = &TJeton::Read;
         r.newTile = &TJeton::Make;
@@ -89,10 +89,10 @@ int Game::Side(int player) const
     return player >= 1 && player <= PlayerCount() ? Player(player).Colour : 0;
 }
 
-void Game::Scored(Tcoup &move, const scrabble::Grid &grid) const
+void Game::Scored(Tcoup &move, const boardgame::Grid &grid) const
 {
     // The key is read on the board without the move's own tiles.
-    scrabble::Grid before(grid.Size());
+    boardgame::Grid before(grid.Size());
     for (int row = 1; row <= grid.Size(); ++row)
         for (int col = 1; col <= grid.Size(); ++col)
             if (grid.At(col, row).IsPlayed())
@@ -110,59 +110,59 @@ const Tcoup &Game::RecordMove(Tcoup move)
     return recorded;
 }
 
-scrabble::InputFields Game::ReadPlacedTiles()
+boardgame::InputFields Game::ReadPlacedTiles()
 {
-    scrabble::InputFields fields = BoardGame::ReadPlacedTiles();
+    boardgame::InputFields fields = BoardGame::ReadPlacedTiles();
     MoveInfo.clear();
     if (!fields.word.empty())
         MoveInfo = fields.coord1 + " " + fields.coord2 + " " + fields.word + " " + fields.score + " pts.";
     return fields;
 }
 
-scrabble::InputResult Game::ValidateInput(const scrabble::InputFields &, const TDictionnaire *dictionary,
-                                          const scrabble::Confirm &confirm)
+boardgame::InputResult Game::ValidateInput(const boardgame::InputFields &, const TDictionnaire *dictionary,
+                                           const boardgame::Confirm &confirm)
 {
-    scrabble::InputResult result;
+    boardgame::InputResult result;
     const int player = CurrentPlayer;
     std::vector<LaidTile> laid;
     for (int slot = 1; slot <= RackSize(); ++slot)
         if (TJeton *tile = static_cast<TJeton *>(RackTile(player, slot));
             tile != nullptr && tile->IsPending()) {
-            tile->State = scrabble::Placed;
+            tile->State = boardgame::Placed;
             tile->Selected = false;
             laid.push_back({tile->Col, tile->Row,
-                            tile->IsJoker && tile->Letter == scrabble::kJoker ? '*' : tile->Letter});
+                            tile->IsJoker && tile->Letter == boardgame::kJoker ? '*' : tile->Letter});
         }
-    const scrabble::Grid played = Snapshot(false);
+    const boardgame::Grid played = Snapshot(false);
     const LaidMove move = ValidateLaid(played, laid, played.PlayedCount() == 0);
     if (move.code == kNothingLaid) {
-        if (!confirm || !confirm(scrabble::CodePage("Voulez vous passer votre tour ?")))
+        if (!confirm || !confirm(boardgame::CodePage("Voulez vous passer votre tour ?")))
             return result;
         result.move = &RecordMove(Tcoup::MakePass(player));
-        result.outcome = scrabble::InputResult::Played;
+        result.outcome = boardgame::InputResult::Played;
         return result;
     }
     if (move.code != 0) {
-        result.outcome = scrabble::InputResult::Error;
+        result.outcome = boardgame::InputResult::Error;
         result.code = move.code;
         result.text = ErrorText(move.code);
         if (move.code == kJokerWithoutLetter)
-            if (scrabble::TJeton *joker = At(move.joker.col, move.joker.row))
+            if (boardgame::TJeton *joker = At(move.joker.col, move.joker.row))
                 result.highlight.push_back(joker);
         return result;
     }
     for (const std::string &word : move.words)
-        if (dictionary != nullptr && !dictionary->Contains(scrabble::UpperCase(word)) &&
+        if (dictionary != nullptr && !dictionary->Contains(boardgame::UpperCase(word)) &&
             !(confirm &&
               confirm("Le mot " + word +
-                      scrabble::CodePage(" ne figure pas dans le dictionnaire. Confirmez-vous ce mot ?"))))
+                      boardgame::CodePage(" ne figure pas dans le dictionnaire. Confirmez-vous ce mot ?"))))
             return result;
-    const scrabble::Grid grid = Snapshot(true);
+    const boardgame::Grid grid = Snapshot(true);
     Tcoup placement = Tcoup::Placement(player, move.word, move.direction, move.col, move.row, grid, Layout(),
                                        *Rules().scoring, Side(player));
     Scored(placement, grid);
     result.move = &PlayLaidTiles(std::move(placement));
-    result.outcome = scrabble::InputResult::Played;
+    result.outcome = boardgame::InputResult::Played;
     MoveInfo.clear();
     return result;
 }
@@ -194,7 +194,7 @@ std::vector<std::string> Game::ReportLines() const
 void Game::WritePlayers(savefile::TypedWriter &out) const
 {
     out.WriteListBegin();
-    for (const scrabble::PlayerInfo &p : Players) {
+    for (const boardgame::PlayerInfo &p : Players) {
         out.WriteInteger(p.Colour);
         out.WriteString(p.LastMoveText);
     }
@@ -237,7 +237,7 @@ void Game::ReadTail(savefile::TypedReader &in)
         if (KeyCandidates.size() >= kMostCandidates || word.empty() || word.size() > 15)
             Refuse("key candidates");
         for (const char c : word)
-            if (!scrabble::IsUpperLetter(scrabble::Upper(c)))
+            if (!boardgame::IsUpperLetter(boardgame::Upper(c)))
                 Refuse("key candidate letter");
         KeyCandidates.push_back(std::move(word));
     }

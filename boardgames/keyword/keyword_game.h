@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/board_game.h"
+#include "boardgames/family/engine/board_game.h"
 
 class TDictionnaire;
 
 namespace keyword {
 
-using TJeton = scrabble::TileWithPrevious;
-using Tcoup = scrabble::Tcoup;
+using TJeton = boardgame::TileWithPrevious;
+using Tcoup = boardgame::Tcoup;
 
-const scrabble::BoardLayout &Layout();
-const scrabble::GameRules &Rules();
+const boardgame::BoardLayout &Layout();
+const boardgame::GameRules &Rules();
 // " (rouge)" and the other square names; nothing for a neutral square.
-std::string SquareText(const scrabble::BoardLayout &layout, int col, int row);
+std::string SquareText(const boardgame::BoardLayout &layout, int col, int row);
 
-class Game : public scrabble::BoardGame {
+class Game : public boardgame::BoardGame {
 public:
     explicit Game(std::uint64_t seed = 1) : BoardGame(seed, keyword::Rules()) {}
 
@@ -41,15 +41,15 @@ public:
     // Player colours for the players configured (player 1's drawn at random).
     void AssignColours();
     // The fields of the tiles laid this turn, and MoveInfo for them.
-    scrabble::InputFields ReadPlacedTiles() override;
+    boardgame::InputFields ReadPlacedTiles() override;
 
     void NewGame() override;
     int Side(int player) const override;
-    void Scored(Tcoup &move, const scrabble::Grid &grid) const override;
+    void Scored(Tcoup &move, const boardgame::Grid &grid) const override;
     const Tcoup &RecordMove(Tcoup move) override;
     // The move of the tiles laid this turn (the fields are not read).
-    scrabble::InputResult ValidateInput(const scrabble::InputFields &input, const TDictionnaire *dictionary,
-                                        const scrabble::Confirm &confirm) override;
+    boardgame::InputResult ValidateInput(const boardgame::InputFields &input, const TDictionnaire *dictionary,
+                                         const boardgame::Confirm &confirm) override;
     const Tcoup &PickComputerMove(const std::vector<Tcoup> &candidates, int level) override;
     void ApplyEndOfGame() override;
     std::vector<std::string> ReportLines() const;

@@ -6,17 +6,17 @@
 // 31 s + s/4 + s/10, the rack panel (y s to 4 s), the players panel (from
 // 4 s + s/2, a band of 2 s per player), the key-word panel and the bag area
 // (y 15 s to 20 s). Tiles are s x s.
-#include "scrabble/geometry/board_game_geometry.h"
+#include "boardgames/family/geometry/board_game_geometry.h"
 
 namespace keyword_ui {
 
-using scrabble_ui::PanelColumns;
-using scrabble_ui::PanelParts;
-using scrabble_ui::PixelPoint;
-using scrabble_ui::SquarePos;
-using scrabble_ui::TileRect;
+using boardgame_ui::PanelColumns;
+using boardgame_ui::PanelParts;
+using boardgame_ui::PixelPoint;
+using boardgame_ui::SquarePos;
+using boardgame_ui::TileRect;
 
-class Geometry : public scrabble_ui::BoardGameGeometry {
+class Geometry : public boardgame_ui::BoardGameGeometry {
 public:
     Geometry() : BoardGameGeometry(19) {}
 

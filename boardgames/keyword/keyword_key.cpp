@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardgames/keyword/keyword_key.h"
 
+#include "boardgames/family/engine/letters.h"
 #include "boardgames/keyword/keyword_rules.h"
-#include "scrabble/engine/letters.h"
 
 namespace keyword {
 
-int DrawKeyIndex(int count, scrabble::Random &random)
+int DrawKeyIndex(int count, boardgame::Random &random)
 {
     const int index = random.Below(count);
     return index >= 0 && index < count ? index : 0;
@@ -16,15 +16,15 @@ std::string CurrentKey(const std::vector<std::string> &candidates, int index)
 {
     if (index < 0 || std::size_t(index) >= candidates.size())
         return {};
-    return scrabble::UpperCase(candidates[std::size_t(index)]);
+    return boardgame::UpperCase(candidates[std::size_t(index)]);
 }
 
-std::string CheckKey(const scrabble::Grid &before, const scrabble::Tcoup &move, const std::string &key)
+std::string CheckKey(const boardgame::Grid &before, const boardgame::Tcoup &move, const std::string &key)
 {
-    const std::string wanted = scrabble::UpperCase(key);
+    const std::string wanted = boardgame::UpperCase(key);
     if (wanted.empty() || !move.IsPlacement())
         return {};
-    if (scrabble::UpperCase(move.Word) == wanted)
+    if (boardgame::UpperCase(move.Word) == wanted)
         return wanted;
     int col = move.Col;
     int row = move.Row;
@@ -34,20 +34,20 @@ std::string CheckKey(const scrabble::Grid &before, const scrabble::Tcoup &move, 
         int startCol = 0;
         int startRow = 0;
         const std::string cross =
-            scrabble::CrossWord(before, col, row, move.Kind, letter, startCol, startRow);
-        if (scrabble::UpperCase(cross) == wanted)
+            boardgame::CrossWord(before, col, row, move.Kind, letter, startCol, startRow);
+        if (boardgame::UpperCase(cross) == wanted)
             return wanted;
-        col += scrabble::StepCol(move.Kind);
-        row += scrabble::StepRow(move.Kind);
+        col += boardgame::StepCol(move.Kind);
+        row += boardgame::StepRow(move.Kind);
     }
     return {};
 }
 
-KeyedScore ScoreWithKey(const scrabble::Grid &before, const scrabble::BoardLayout &layout,
-                        const scrabble::Tcoup &move, int colour, const std::string &key)
+KeyedScore ScoreWithKey(const boardgame::Grid &before, const boardgame::BoardLayout &layout,
+                        const boardgame::Tcoup &move, int colour, const std::string &key)
 {
     KeyedScore result;
-    if (move.Kind == scrabble::Penalty || move.Kind == scrabble::Bonus)
+    if (move.Kind == boardgame::Penalty || move.Kind == boardgame::Bonus)
         result.score = move.Row;
     if (!move.IsPlacement())
         return result;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/board_layout.h"
-#include "scrabble/engine/grid.h"
-#include "scrabble/engine/move.h"
-#include "scrabble/engine/random.h"
+#include "boardgames/family/engine/board_layout.h"
+#include "boardgames/family/engine/grid.h"
+#include "boardgames/family/engine/move.h"
+#include "boardgames/family/engine/random.h"
 
 namespace keyword {
 
 // A random index 0..count - 1 into the candidates; 0 when count is 0 or less.
-int DrawKeyIndex(int count, scrabble::Random &random);
+int DrawKeyIndex(int count, boardgame::Random &random);
 
 // The key word in upper case: candidates[index], or empty when the list is
 // empty or the index lies outside it.
@@ -27,7 +27,7 @@ std::string CurrentKey(const std::vector<std::string> &candidates, int index);
 // letters before it, the move's letter, the board's letters after it).
 // Letters compare in upper case, so a joker's letter counts. An empty key,
 // or a move that lays no word, gives empty.
-std::string CheckKey(const scrabble::Grid &before, const scrabble::Tcoup &move, const std::string &key);
+std::string CheckKey(const boardgame::Grid &before, const boardgame::Tcoup &move, const std::string &key);
 
 struct KeyedScore {
     int score = 0;
@@ -38,7 +38,7 @@ struct KeyedScore {
 // word scores ScoreMove plus kKeyBonus when it forms the key word (its
 // perpendicular words add nothing); a penalty or bonus its signed points
 // (kept in Row); a pass or exchange 0.
-KeyedScore ScoreWithKey(const scrabble::Grid &before, const scrabble::BoardLayout &layout,
-                        const scrabble::Tcoup &move, int colour, const std::string &key);
+KeyedScore ScoreWithKey(const boardgame::Grid &before, const boardgame::BoardLayout &layout,
+                        const boardgame::Tcoup &move, int colour, const std::string &key);
 
 } // namespace keyword

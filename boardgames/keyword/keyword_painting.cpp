@@ -8,15 +8,15 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include "boardgames/family/engine/board_layout.h"
+#include "boardgames/family/engine/letters.h"
 #include "boardgames/keyword/keyword_board.h"
-#include "scrabble/engine/board_layout.h"
-#include "scrabble/engine/letters.h"
 
 namespace keyword_ui {
 
 namespace {
 
-using scrabble_ui::PixelFont;
+using boardgame_ui::PixelFont;
 
 const QColor kBand(0, 50, 57);
 const QColor kGrid(60, 60, 60);
@@ -47,12 +47,12 @@ QFont LetterFont(int points)
 // joker plays; a letter tile is always written in upper case.
 QString TileText(char letter, bool joker)
 {
-    return QString(QChar(joker ? letter : scrabble::Upper(letter)));
+    return QString(QChar(joker ? letter : boardgame::Upper(letter)));
 }
 
 // C L E across J9..J11 and down I10..K10: the middle square J10 holds the L
 // of both.
-void DrawCrossLetters(QPainter &painter, const scrabble_ui::BoardGeometry &geometry)
+void DrawCrossLetters(QPainter &painter, const boardgame_ui::BoardGeometry &geometry)
 {
     const int s = geometry.SquareSize();
     painter.setFont(PixelFont(std::max(6, s * 3 / 5), true));
@@ -60,8 +60,8 @@ void DrawCrossLetters(QPainter &painter, const scrabble_ui::BoardGeometry &geome
     const char *const letters = "CLE";
     for (int i = 0; i < 3; ++i) {
         const QString text(QChar(letters[i]));
-        const scrabble::SquarePos across = keyword::HorizontalArm()[std::size_t(i)];
-        const scrabble::SquarePos down = keyword::VerticalArm()[std::size_t(i)];
+        const boardgame::SquarePos across = keyword::HorizontalArm()[std::size_t(i)];
+        const boardgame::SquarePos down = keyword::VerticalArm()[std::size_t(i)];
         painter.drawText(geometry.SquareRect(across.col, across.row), Qt::AlignCenter, text);
         if (i != 1)
             painter.drawText(geometry.SquareRect(down.col, down.row), Qt::AlignCenter, text);
@@ -70,9 +70,9 @@ void DrawCrossLetters(QPainter &painter, const scrabble_ui::BoardGeometry &geome
 
 } // namespace
 
-scrabble_ui::BoardGeometry BoardGeometry(int s)
+boardgame_ui::BoardGeometry BoardGeometry(int s)
 {
-    return scrabble_ui::BoardGeometry(s, QPoint(s, s), keyword::kBoardSize);
+    return boardgame_ui::BoardGeometry(s, QPoint(s, s), keyword::kBoardSize);
 }
 
 QColor SquareColour(int kind)
@@ -111,7 +111,7 @@ bool LabelsFit(int s)
 QImage BoardPicture(int s, const QImage &keyPicture)
 {
     s = std::max(1, s);
-    const scrabble_ui::BoardGeometry geometry = BoardGeometry(s);
+    const boardgame_ui::BoardGeometry geometry = BoardGeometry(s);
     const int n = keyword::kBoardSize;
     QImage picture((n + 1) * s, (n + 1) * s, QImage::Format_RGB32);
     picture.fill(kBand);
@@ -156,7 +156,7 @@ QImage BoardPicture(int s, const QImage &keyPicture)
         for (int i = 1; i <= n; ++i) {
             painter.drawText(geometry.ColumnLabelRect(i), Qt::AlignCenter, QString::number(i));
             painter.drawText(geometry.RowLabelRect(i), Qt::AlignCenter,
-                             QString(QChar(scrabble::RowLetter(i))));
+                             QString(QChar(boardgame::RowLetter(i))));
         }
     }
     return picture;
@@ -208,11 +208,11 @@ int LetterPointSize(int side, char letter)
 }
 
 void DrawTile(QPainter &painter, const QRect &rect, char letter, bool joker,
-              const scrabble_ui::TileLook &look)
+              const boardgame_ui::TileLook &look)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    scrabble_ui::DrawBevelledFace(painter, rect, scrabble_ui::TileFaceColours::Wooden());
+    boardgame_ui::DrawBevelledFace(painter, rect, boardgame_ui::TileFaceColours::Wooden());
     const int b = rect.bottom();
     if (look.selected) {
         painter.setPen(QPen(Qt::black, 1));
@@ -223,7 +223,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, bool joker,
     if (letter != 0) {
         const int side = std::min(rect.width(), rect.height());
         const QString text = TileText(letter, joker);
-        const QFont font = LetterFont(LetterPointSize(side, joker ? letter : scrabble::Upper(letter)));
+        const QFont font = LetterFont(LetterPointSize(side, joker ? letter : boardgame::Upper(letter)));
         const QFontMetrics metrics(font);
         painter.setFont(font);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -277,8 +277,8 @@ QImage KeyWordPicture(const std::string &word, const QImage &letterStrip)
     picture.fill(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase));
     QPainter painter(&picture);
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const char letter = scrabble::Upper(word[i]);
-        if (!scrabble::IsUpperLetter(letter))
+        const char letter = boardgame::Upper(word[i]);
+        if (!boardgame::IsUpperLetter(letter))
             continue;
         const QRect cell((letter - 'A') * kLetterCell, 0, kLetterCell, kLetterCell);
         painter.drawImage(QPoint(int(i) * kLetterCell, 0), letterStrip, cell);

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <string>
 
-#include "scrabble/windows/board_painter.h"
+#include "boardgames/family/window/board_painter.h"
 
 class QPainter;
 
@@ -18,7 +18,7 @@ namespace keyword_ui {
 // The squares of the board for square size s: square (col, row) at
 // (s col, s row), the column numbers in the band above and the row letters in
 // the band to the left.
-scrabble_ui::BoardGeometry BoardGeometry(int s);
+boardgame_ui::BoardGeometry BoardGeometry(int s);
 
 // The colour a square kind is painted in: red, blue, yellow, green for the
 // quarters and their key squares, grey for the cross, light grey for the
@@ -59,9 +59,9 @@ int PointsToPixels(int points);
 // the highlight colours, double underlined when look.underline (the caller
 // blinks it). A letter 0 draws the face alone (a tile in the bag).
 // Call it qualified: through TileLook, argument-dependent lookup also finds
-// scrabble_ui::DrawTile.
+// boardgame_ui::DrawTile.
 void DrawTile(QPainter &painter, const QRect &rect, char letter, bool joker,
-              const scrabble_ui::TileLook &look = {});
+              const boardgame_ui::TileLook &look = {});
 
 // The bag area: hatched light green.
 void DrawBagArea(QPainter &painter, const QRect &rect);

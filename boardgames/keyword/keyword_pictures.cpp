@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "boardgames/family/window/board_painter.h"
 #include "boardgames/keyword/keyword_painting.h"
 #include "framework/resourcelib/picture_registry.h"
-#include "scrabble/windows/board_painter.h"
 
 namespace keyword_ui {
 
@@ -26,7 +26,7 @@ QImage LetterStripPicture()
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = scrabble_ui::PixelFont(24, true, QStringLiteral("DejaVu Serif"));
+    const QFont font = boardgame_ui::PixelFont(24, true, QStringLiteral("DejaVu Serif"));
     for (int k = 0; k < 26; ++k) {
         const QRectF cell(k * kLetterCell, 0, kLetterCell, kLetterCell);
         const QString letter(QChar('A' + k));

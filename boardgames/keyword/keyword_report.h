@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/grid.h"
-#include "scrabble/engine/move.h"
+#include "boardgames/family/engine/grid.h"
+#include "boardgames/family/engine/move.h"
 
 namespace keyword {
 
@@ -18,8 +18,8 @@ using PlayerName = std::function<std::string(int player)>;
 // row A to S, the rule again, the column digits), an empty line, one line
 // per move ("4 Anne H 5 MOT 25 pts.") and an empty line; the file's
 // closing line comes after them.
-std::vector<std::string> ReportLines(const scrabble::Grid &grid,
-                                     const std::vector<std::unique_ptr<scrabble::Tcoup>> &moves,
+std::vector<std::string> ReportLines(const boardgame::Grid &grid,
+                                     const std::vector<std::unique_ptr<boardgame::Tcoup>> &moves,
                                      const PlayerName &playerName);
 
 } // namespace keyword

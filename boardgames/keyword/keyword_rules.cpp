@@ -40,7 +40,7 @@ int SquarePoints(int kind, int colour)
     return 5;
 }
 
-int ScoreMove(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, int col, int row, char dir,
+int ScoreMove(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row, char dir,
               const std::string &word, int colour)
 {
     int score = 0;
@@ -49,8 +49,8 @@ int ScoreMove(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, i
             return 0;
         if (!grid.At(col, row).IsPlayed())
             score += SquarePoints(layout.Code(col, row), colour);
-        col += scrabble::StepCol(dir);
-        row += scrabble::StepRow(dir);
+        col += boardgame::StepCol(dir);
+        row += boardgame::StepRow(dir);
     }
     return score;
 }
@@ -67,31 +67,31 @@ Scoring::Scoring()
     crossWordsScore = false;
 }
 
-int Scoring::WordScore(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, int col, int row,
+int Scoring::WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
                        char dir, const std::string &word, int player) const
 {
     return ScoreMove(grid, layout, col, row, dir, word, player);
 }
 
-std::vector<scrabble::Tcoup> EndOfGameMoves(const std::vector<std::string> &racks)
+std::vector<boardgame::Tcoup> EndOfGameMoves(const std::vector<std::string> &racks)
 {
     int tilesLeft = 0;
     for (const std::string &rack : racks)
         tilesLeft += TilesIn(rack);
-    std::vector<scrabble::Tcoup> moves;
+    std::vector<boardgame::Tcoup> moves;
     for (std::size_t i = 0; i < racks.size(); ++i)
         if (TilesIn(racks[i]) == 0) {
-            moves.push_back(scrabble::Tcoup::MakeBonus(int(i) + 1, kTileValue * tilesLeft + kGoingOutBonus));
+            moves.push_back(boardgame::Tcoup::MakeBonus(int(i) + 1, kTileValue * tilesLeft + kGoingOutBonus));
             return moves;
         }
     for (std::size_t i = 0; i < racks.size(); ++i)
-        moves.push_back(scrabble::Tcoup::MakePenalty(int(i) + 1, SpacedLetters(racks[i]),
-                                                     -kTileValue * TilesIn(racks[i])));
+        moves.push_back(boardgame::Tcoup::MakePenalty(int(i) + 1, SpacedLetters(racks[i]),
+                                                      -kTileValue * TilesIn(racks[i])));
     return moves;
 }
 
-std::size_t PickComputerIndex(const std::vector<scrabble::Tcoup> &candidates,
-                              const std::vector<bool> &formsKey, int level, scrabble::Random &random)
+std::size_t PickComputerIndex(const std::vector<boardgame::Tcoup> &candidates,
+                              const std::vector<bool> &formsKey, int level, boardgame::Random &random)
 {
     const std::size_t count = candidates.size();
     if (count == 0 || level >= 5)

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/board_layout.h"
+#include "boardgames/family/engine/grid.h"
+#include "boardgames/family/engine/move.h"
+#include "boardgames/family/engine/random.h"
+#include "boardgames/family/engine/scoring.h"
 #include "boardgames/keyword/keyword_board.h"
-#include "scrabble/engine/board_layout.h"
-#include "scrabble/engine/grid.h"
-#include "scrabble/engine/move.h"
-#include "scrabble/engine/random.h"
-#include "scrabble/engine/scoring.h"
 
 namespace keyword {
 
@@ -33,16 +33,16 @@ int SquarePoints(int kind, int colour);
 // the player of `colour`: SquarePoints for every letter whose square was
 // free or holds a tile laid this turn, 0 for the played ones. A word that
 // runs past the board scores 0. The key-word bonus is not included.
-int ScoreMove(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, int col, int row, char dir,
+int ScoreMove(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row, char dir,
               const std::string &word, int colour);
 
 // KeyWord's scoring for the engine: `player` is read as the player's colour.
 // No bonus for a full rack; every letter is worth kTileValue.
-class Scoring : public scrabble::ScoringRules {
+class Scoring : public boardgame::ScoringRules {
 public:
     Scoring();
-    int WordScore(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, int col, int row, char dir,
-                  const std::string &word, int player) const override;
+    int WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
+                  char dir, const std::string &word, int player) const override;
 };
 
 // The value of every KeyWord tile, jokers included.
@@ -53,7 +53,7 @@ int TileValue(char letter);
 // tiles left: the first player whose rack is empty alone receives a bonus of
 // t + kGoingOutBonus and nobody is penalised; when nobody went out, every
 // player with tiles left receives a penalty of -kTileValue per tile.
-std::vector<scrabble::Tcoup> EndOfGameMoves(const std::vector<std::string> &racks);
+std::vector<boardgame::Tcoup> EndOfGameMoves(const std::vector<std::string> &racks);
 
 // Index of the candidate (sorted best first) a computer of `level` plays.
 // Level 5 plays the best. Levels 1 to 4 first look at a window of the
@@ -61,7 +61,7 @@ std::vector<scrabble::Tcoup> EndOfGameMoves(const std::vector<std::string> &rack
 // (formsKey[i] for candidate i; missing entries count as false) and play the
 // best ranked such; without one they pick at random among the first 32, 16,
 // 8 or 4. 0 when there are no candidates.
-std::size_t PickComputerIndex(const std::vector<scrabble::Tcoup> &candidates,
-                              const std::vector<bool> &formsKey, int level, scrabble::Random &random);
+std::size_t PickComputerIndex(const std::vector<boardgame::Tcoup> &candidates,
+                              const std::vector<bool> &formsKey, int level, boardgame::Random &random);
 
 } // namespace keyword

@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "scrabble/engine/letters.h"
-#include "scrabble/engine/placement_checks.h"
-#include "scrabble/engine/text.h"
+#include "boardgames/family/engine/letters.h"
+#include "boardgames/family/engine/placement_checks.h"
+#include "boardgames/family/engine/text.h"
 
 namespace keyword {
 
 namespace {
 // The played squares of `grid` alone.
-scrabble::Grid PlayedOnly(const scrabble::Grid &grid)
+boardgame::Grid PlayedOnly(const boardgame::Grid &grid)
 {
-    scrabble::Grid result(grid.Size());
+    boardgame::Grid result(grid.Size());
     for (int row = 1; row <= grid.Size(); ++row)
         for (int col = 1; col <= grid.Size(); ++col)
             if (grid.At(col, row).IsPlayed())
@@ -26,7 +26,7 @@ scrabble::Grid PlayedOnly(const scrabble::Grid &grid)
 // of its first neighbour to the right, below, to the left or above; across by
 // default. Tiles on neither line cannot make one word and are refused once
 // the word is read.
-char Direction(const scrabble::Grid &board, const std::vector<LaidTile> &laid)
+char Direction(const boardgame::Grid &board, const std::vector<LaidTile> &laid)
 {
     if (laid.size() >= 2 && laid[0].col == laid[1].col)
         return 'V';
@@ -45,35 +45,35 @@ char Direction(const scrabble::Grid &board, const std::vector<LaidTile> &laid)
     return 'H';
 }
 
-bool ArmCovered(const scrabble::Grid &board, char dir)
+bool ArmCovered(const boardgame::Grid &board, char dir)
 {
     for (int k = -1; k <= 1; ++k)
-        if (!board.HasTile(kCrossCol + k * scrabble::StepCol(dir), kCrossRow + k * scrabble::StepRow(dir)))
+        if (!board.HasTile(kCrossCol + k * boardgame::StepCol(dir), kCrossRow + k * boardgame::StepRow(dir)))
             return false;
     return true;
 }
 } // namespace
 
-LaidMove ValidateLaid(const scrabble::Grid &played, const std::vector<LaidTile> &laid, bool firstMove)
+LaidMove ValidateLaid(const boardgame::Grid &played, const std::vector<LaidTile> &laid, bool firstMove)
 {
     LaidMove result;
     if (laid.empty())
         return result;
-    const scrabble::Grid playedOnly = PlayedOnly(played);
-    scrabble::Grid board = playedOnly;
+    const boardgame::Grid playedOnly = PlayedOnly(played);
+    boardgame::Grid board = playedOnly;
     for (const LaidTile &tile : laid) {
         // A tile off the board or on a taken square cannot belong to the move.
         if (!board.Inside(tile.col, tile.row) || board.HasTile(tile.col, tile.row)) {
             result.code = kNotAligned;
             return result;
         }
-        scrabble::Square &square = board.At(tile.col, tile.row);
+        boardgame::Square &square = board.At(tile.col, tile.row);
         square.letter = tile.letter;
-        square.state = scrabble::SquareState::Pending;
-        square.joker = !scrabble::IsUpperLetter(tile.letter);
+        square.state = boardgame::SquareState::Pending;
+        square.joker = !boardgame::IsUpperLetter(tile.letter);
     }
     for (const LaidTile &tile : laid)
-        if (tile.letter == scrabble::kJoker) {
+        if (tile.letter == boardgame::kJoker) {
             result.code = kJokerWithoutLetter;
             result.joker = {tile.col, tile.row};
             return result;
@@ -84,8 +84,8 @@ LaidMove ValidateLaid(const scrabble::Grid &played, const std::vector<LaidTile> 
         return a.col != b.col ? a.col < b.col : a.row < b.row;
     });
     const char dir = Direction(board, sorted);
-    const int dc = scrabble::StepCol(dir);
-    const int dr = scrabble::StepRow(dir);
+    const int dc = boardgame::StepCol(dir);
+    const int dr = boardgame::StepRow(dir);
     int col = sorted.front().col;
     int row = sorted.front().row;
     while (board.HasTile(col - dc, row - dr)) {
@@ -98,7 +98,7 @@ LaidMove ValidateLaid(const scrabble::Grid &played, const std::vector<LaidTile> 
     bool connected = false;
     int laidInWord = 0;
     for (int c = col, r = row; board.HasTile(c, r); c += dc, r += dr) {
-        const scrabble::Square &square = board.At(c, r);
+        const boardgame::Square &square = board.At(c, r);
         result.word += square.letter;
         if (square.IsPlayed()) {
             connected = true;
@@ -107,7 +107,7 @@ LaidMove ValidateLaid(const scrabble::Grid &played, const std::vector<LaidTile> 
         ++laidInWord;
         int sc = 0;
         int sr = 0;
-        if (scrabble::CrossWord(playedOnly, c, r, dir, square.letter, sc, sr).size() >= 2)
+        if (boardgame::CrossWord(playedOnly, c, r, dir, square.letter, sc, sr).size() >= 2)
             connected = true;
     }
     // Tiles off the word's line, or beyond a gap in it, would be left lying
@@ -127,7 +127,7 @@ LaidMove ValidateLaid(const scrabble::Grid &played, const std::vector<LaidTile> 
         result.code = kNotConnected;
     }
     if (result.code == 0)
-        result.words = scrabble::WordsFormed(playedOnly, col, row, dir, result.word);
+        result.words = boardgame::WordsFormed(playedOnly, col, row, dir, result.word);
     return result;
 }
 
@@ -135,16 +135,16 @@ std::string ErrorText(int code)
 {
     switch (code) {
     case kFirstWordTooShort:
-        return scrabble::CodePage("Le premier mot placé doit avoir au moins 3 lettres !");
+        return boardgame::CodePage("Le premier mot placé doit avoir au moins 3 lettres !");
     case kCrossArmNotCovered:
-        return scrabble::CodePage(
+        return boardgame::CodePage(
             "Les trois premières lettres du premier mot doivent être placées sur la croix centrales");
     case kNotConnected:
-        return scrabble::CodePage("Chaque mot posé doit être raccordé à un mot existant !");
+        return boardgame::CodePage("Chaque mot posé doit être raccordé à un mot existant !");
     case kJokerWithoutLetter:
-        return scrabble::CodePage("Vous devez indiquez quelles sont les lettres remplacées parles jokers.");
+        return boardgame::CodePage("Vous devez indiquez quelles sont les lettres remplacées parles jokers.");
     case kNotAligned:
-        return scrabble::ErrorMessage(kNotAligned);
+        return boardgame::ErrorMessage(kNotAligned);
     default:
         return {};
     }

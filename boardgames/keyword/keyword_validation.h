@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/grid.h"
+#include "boardgames/family/engine/grid.h"
 
 namespace keyword {
 
@@ -46,13 +46,13 @@ struct LaidMove {
     // word of two letters or more through a laid tile.
     std::vector<std::string> words;
     // Error kJokerWithoutLetter: the joker to select.
-    scrabble::SquarePos joker;
+    boardgame::SquarePos joker;
 };
 
 // Checks the tiles laid this turn on `played` (only its played squares
 // count; the laid squares must be free). The first error found is kept; the
 // direction, start and word are filled as soon as they are known.
-LaidMove ValidateLaid(const scrabble::Grid &played, const std::vector<LaidTile> &laid, bool firstMove);
+LaidMove ValidateLaid(const boardgame::Grid &played, const std::vector<LaidTile> &laid, bool firstMove);
 
 // The message of a code of ValidateLaid (code-page bytes); empty for 0,
 // kNothingLaid and unknown codes.

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_geometry.h"
 #include "boardgames/keyword/keyword_painting.h"
@@ -14,13 +16,11 @@
 #include "framework/page_canvas.h"
 #include "framework/printed_game_page.h"
 #include "framework/resourcelib/picture_registry.h"
-#include "scrabble/windows/board_game_surface.h"
-#include "scrabble/windows/scrabble_panels.h"
 
 namespace {
-scrabble_ui::BoardGameLook KeyWordLook()
+boardgame_ui::BoardGameLook KeyWordLook()
 {
-    scrabble_ui::BoardGameLook look;
+    boardgame_ui::BoardGameLook look;
     look.kind = GameKindCode::Cle;
     look.menuTitle = QStringLiteral("&La clé");
     look.shuffleCaption = QStringLiteral("&Mélanger les lettre");
@@ -32,14 +32,14 @@ scrabble_ui::BoardGameLook KeyWordLook()
     return look;
 }
 
-QRect ToQRect(const scrabble::TileRect &r)
+QRect ToQRect(const boardgame::TileRect &r)
 {
     return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 QFont PanelFont(int pixels, bool bold = false, const QString &family = QStringLiteral("DejaVu Sans"))
 {
-    return scrabble_ui::PixelFont(std::max(6, pixels), bold, family);
+    return boardgame_ui::PixelFont(std::max(6, pixels), bold, family);
 }
 } // namespace
 
@@ -80,11 +80,11 @@ QImage TFCle::MakeBoardPicture() const
     return keyword_ui::BoardPicture(SquareSize(), GetBitmap(QStringLiteral("KEY")));
 }
 
-void TFCle::DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
-                         const scrabble_ui::TileLook &look) const
+void TFCle::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                         const boardgame_ui::TileLook &look) const
 {
     // The bag is a heap of tiles face down.
-    keyword_ui::DrawTile(painter, rect, tile.State == scrabble::InBag ? '\0' : tile.Letter, tile.IsJoker,
+    keyword_ui::DrawTile(painter, rect, tile.State == boardgame::InBag ? '\0' : tile.Letter, tile.IsJoker,
                          look);
 }
 
@@ -125,7 +125,7 @@ void TFCle::DrawPlayers(QPainter &painter) const
         // The rack letters, a blank for an empty slot.
         QString rack;
         for (int slot = 1; slot <= game.RackSize(); ++slot) {
-            const scrabble::TJeton *tile = game.RackTile(p, slot);
+            const boardgame::TJeton *tile = game.RackTile(p, slot);
             rack +=
                 tile != nullptr ? QChar::fromLatin1(tile->IsJoker ? '*' : tile->Letter) : QLatin1Char(' ');
         }
@@ -175,7 +175,7 @@ void TFCle::DrawPanels(QPainter &painter) const
 
 QString TFCle::OtherDescriptionAt(const QPoint &at) const
 {
-    if (scrabble_ui::BoardGameGeometry::Inside(KeyGeometry().KeyPanel(), at.x(), at.y()))
+    if (boardgame_ui::BoardGameGeometry::Inside(KeyGeometry().KeyPanel(), at.x(), at.y()))
         return QStringLiteral("Mot clé : ") + FromCodePage(KeyGame().Key());
     return QString();
 }

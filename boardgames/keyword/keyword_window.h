@@ -5,7 +5,7 @@
 // board with its keys, the rack panel of the player to play with the move
 // being prepared and "Ok", the players panel, the key-word panel, the
 // hatched bag area, the report and the printed page.
-#include "scrabble/windows/board_game_window.h"
+#include "boardgames/family/window/board_game_window.h"
 
 namespace keyword {
 class Game;
@@ -26,8 +26,8 @@ public:
     int SquareSize() const;
 
     QImage MakeBoardPicture() const override;
-    void DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
-                      const scrabble_ui::TileLook &look) const override;
+    void DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                      const boardgame_ui::TileLook &look) const override;
     void DrawPanels(QPainter &painter) const override;
     QString OtherDescriptionAt(const QPoint &at) const override;
     void SaveGame(savefile::TypedWriter &writer) override;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardgames/topword/topword_game.h"
 
+#include "boardgames/family/engine/board_picture.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/board_picture.h"
 
 namespace topword {
 
@@ -25,12 +25,12 @@ void Game::NewGame()
     BoardGame::NewGame();
 }
 
-const scrabble::Tcoup &Game::RecordMove(scrabble::Tcoup move)
+const boardgame::Tcoup &Game::RecordMove(boardgame::Tcoup move)
 {
     const int player = move.Player;
     const int before = MoveCount();
     const std::string latest = player >= 1 && player <= PlayerCount() ? Player(player).LastMoveText : "";
-    const scrabble::Tcoup &recorded = BoardGame::RecordMove(std::move(move));
+    const boardgame::Tcoup &recorded = BoardGame::RecordMove(std::move(move));
     if (player >= 1 && player <= PlayerCount()) {
         previous_[std::size_t(player - 1)] = latest;
         Players[std::size_t(player - 1)].LastMoveText = std::to_string(before) + " : " + recorded.Text();
@@ -54,13 +54,13 @@ void Game::ReadHead(savefile::TypedReader &in)
         Refuse("board size");
     SetBoardSize(size);
     // The window lays the bag out again; the area read only has to be one.
-    scrabble::TileRect area;
+    boardgame::TileRect area;
     area.Left = in.ReadInteger();
     area.Right = in.ReadInteger();
     area.Top = in.ReadInteger();
     area.Bottom = in.ReadInteger();
     for (const int coordinate : {area.Left, area.Right, area.Top, area.Bottom})
-        if (coordinate < -scrabble::TJeton::kFarthest || coordinate > scrabble::TJeton::kFarthest)
+        if (coordinate < -boardgame::TJeton::kFarthest || coordinate > boardgame::TJeton::kFarthest)
             Refuse("bag area");
     if (area.Left > area.Right || area.Top > area.Bottom)
         Refuse("bag area");
@@ -93,7 +93,7 @@ void Game::ReadPlayers(savefile::TypedReader &in)
 
 std::vector<std::string> Game::ReportLines() const
 {
-    std::vector<std::string> lines = scrabble::BoardPictureLines(Snapshot());
+    std::vector<std::string> lines = boardgame::BoardPictureLines(Snapshot());
     lines.emplace_back();
     for (const auto &move : History()) {
         std::string name = PlayerName(move->Player);

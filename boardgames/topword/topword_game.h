@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/board_game.h"
 #include "boardgames/topword/topword_rules.h"
-#include "scrabble/engine/board_game.h"
 
 // TopWord's tile and move are the family's TJeton and Tcoup: their saved
 // records (the tile's value field holding its colour code, 1) are the same.
 namespace topword {
 
-class Game : public scrabble::BoardGame {
+class Game : public boardgame::BoardGame {
 public:
     explicit Game(std::uint64_t seed = 1, int boardSize = kLargeBoard);
 
@@ -23,7 +23,7 @@ public:
     // Another board size: the tiles on the board go back to the bag.
     void SetBoardSize(int size);
     // The bag area the payload records (the window's).
-    void SetBagArea(const scrabble::TileRect &area) { bagArea_ = area; }
+    void SetBagArea(const boardgame::TileRect &area) { bagArea_ = area; }
 
     // The line before the latest one of a player's last moves.
     const std::string &PreviousMoveText(int player) const;
@@ -31,7 +31,7 @@ public:
     void NewGame() override;
     // The player's latest line becomes "n : " and the move's text, n being
     // the number of moves recorded before it; the former one is kept.
-    const scrabble::Tcoup &RecordMove(scrabble::Tcoup move) override;
+    const boardgame::Tcoup &RecordMove(boardgame::Tcoup move) override;
 
     // The report after the settings: the board (top letters, '-' for an
     // empty square), the moves and an empty line; the file's closing line
@@ -46,7 +46,7 @@ protected:
 
 private:
     std::array<std::string, 4> previous_;
-    scrabble::TileRect bagArea_;
+    boardgame::TileRect bagArea_;
 };
 
 } // namespace topword

@@ -7,14 +7,14 @@
 // shifted right and down so that its height shows. Player p's panel spans
 // y 105 p - 93 to 105 p + 7; the bag lies below the last panel. The input
 // panel lies under the board.
-#include "scrabble/geometry/board_game_geometry.h"
+#include "boardgames/family/geometry/board_game_geometry.h"
 
 namespace topword_ui {
 
-using scrabble_ui::PixelPoint;
-using scrabble_ui::TileRect;
+using boardgame_ui::PixelPoint;
+using boardgame_ui::TileRect;
 
-class Geometry : public scrabble_ui::BoardGameGeometry {
+class Geometry : public boardgame_ui::BoardGameGeometry {
 public:
     explicit Geometry(int boardSize = 10, int players = 2);
 
@@ -35,8 +35,8 @@ public:
     TileRect BoardPicture() const override;
     TileRect SquareTile(int col, int row) const override { return StackedTile(col, row, 1, 1); }
     TileRect StackedTile(int col, int row, int height, int level) const override;
-    std::optional<scrabble::SquarePos> HoverSquare(int x, int y) const override { return DropSquare(x, y); }
-    std::optional<scrabble::SquarePos> DropSquare(int x, int y) const override;
+    std::optional<boardgame::SquarePos> HoverSquare(int x, int y) const override { return DropSquare(x, y); }
+    std::optional<boardgame::SquarePos> DropSquare(int x, int y) const override;
     bool InExchangeArea(int x, int y) const override { return Inside(BagArea(), x, y); }
     std::optional<int> RackDropSlot(int x, int y, int owner, int rackSize) const override;
     TileRect RackTile(int owner, int slot) const override { return TileAt(37 * slot - 13, 105 * owner - 85); }
@@ -44,7 +44,7 @@ public:
     TileRect BagArea() const override { return {5, 95 * players_ + 50, 290, 511}; }
     TileRect BagTileSpan() const override;
     TileRect RacksArea() const override { return {5, 12, 291, 105 * players_ + 8}; }
-    scrabble_ui::PanelColumns Columns() const override
+    boardgame_ui::PanelColumns Columns() const override
     {
         return {5, 290, 150, 215, 8, 148, 152, 218, 10, 40};
     }

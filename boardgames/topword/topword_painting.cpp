@@ -12,16 +12,16 @@ namespace topword_ui {
 
 namespace {
 const QColor kFrame(0, 50, 57);
-const scrabble_ui::TileFaceColours kGreyFace{QColor(203, 203, 203), QColor(76, 76, 76), QColor(178, 178, 178),
-                                             QColor(236, 236, 236)};
+const boardgame_ui::TileFaceColours kGreyFace{QColor(203, 203, 203), QColor(76, 76, 76),
+                                              QColor(178, 178, 178), QColor(236, 236, 236)};
 
-QRect ToQRect(const scrabble::TileRect &r)
+QRect ToQRect(const boardgame::TileRect &r)
 {
     return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 } // namespace
 
-QImage BoardPicture(const Geometry &geometry, const scrabble::BoardLayout &layout)
+QImage BoardPicture(const Geometry &geometry, const boardgame::BoardLayout &layout)
 {
     const QRect area = ToQRect(geometry.BoardPicture());
     QImage picture(area.size(), QImage::Format_RGB32);
@@ -58,15 +58,15 @@ QImage BoardPicture(const Geometry &geometry, const scrabble::BoardLayout &layou
                          QString::number(i));
         const QRect row = ToQRect(geometry.Square(1, i)).translated(-area.topLeft());
         painter.drawText(QRect(0, row.top(), first.left() - 5, row.height()), Qt::AlignCenter,
-                         QString(QChar(scrabble::RowLetter(i))));
+                         QString(QChar(boardgame::RowLetter(i))));
     }
     return picture;
 }
 
-void DrawTile(QPainter &painter, const QRect &rect, char letter, const scrabble_ui::TileLook &look)
+void DrawTile(QPainter &painter, const QRect &rect, char letter, const boardgame_ui::TileLook &look)
 {
-    scrabble_ui::DrawBevelledFace(painter, rect,
-                                  look.grey ? kGreyFace : scrabble_ui::TileFaceColours::Wooden());
+    boardgame_ui::DrawBevelledFace(painter, rect,
+                                   look.grey ? kGreyFace : boardgame_ui::TileFaceColours::Wooden());
     painter.save();
     if (look.selected && !look.grey) {
         painter.setPen(QPen(Qt::black, 1));

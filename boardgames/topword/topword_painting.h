@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QRect>
 
-#include "scrabble/engine/board_layout.h"
-#include "scrabble/windows/board_painter.h"
+#include "boardgames/family/engine/board_layout.h"
+#include "boardgames/family/window/board_painter.h"
 
 class QPainter;
 
@@ -18,9 +18,9 @@ namespace topword_ui {
 class Geometry;
 
 // The board area of the surface (Geometry::BoardPicture) as a picture.
-QImage BoardPicture(const Geometry &geometry, const scrabble::BoardLayout &layout);
+QImage BoardPicture(const Geometry &geometry, const boardgame::BoardLayout &layout);
 
 // letter 0: a tile in the bag, no letter shown.
-void DrawTile(QPainter &painter, const QRect &rect, char letter, const scrabble_ui::TileLook &look);
+void DrawTile(QPainter &painter, const QRect &rect, char letter, const boardgame_ui::TileLook &look);
 
 } // namespace topword_ui

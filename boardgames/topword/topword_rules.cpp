@@ -4,29 +4,29 @@
 #include <cstring>
 #include <utility>
 
-#include "scrabble/engine/stack_scoring.h"
+#include "boardgames/topword/topword_stack_scoring.h"
 
 namespace topword {
 
 namespace {
 
-scrabble::BoardLayout MakeLayout(int size)
+boardgame::BoardLayout MakeLayout(int size)
 {
     const int low = size / 2;
     std::vector<int> codes(std::size_t(size * size), 0);
-    std::vector<scrabble::SquarePos> centre;
+    std::vector<boardgame::SquarePos> centre;
     for (int row = low; row <= low + 1; ++row)
         for (int col = low; col <= low + 1; ++col) {
             codes[std::size_t((row - 1) * size + col - 1)] = 1;
             centre.push_back({col, row});
         }
-    return scrabble::BoardLayout(size, std::move(codes), std::move(centre));
+    return boardgame::BoardLayout(size, std::move(codes), std::move(centre));
 }
 
-scrabble::GameRules MakeRules(const scrabble::BoardLayout &layout)
+boardgame::GameRules MakeRules(const boardgame::BoardLayout &layout)
 {
-    static const scrabble::StackScoring scoring(kBonusLetters, kBonusPoints, kAllTilesBonus, 7);
-    scrabble::GameRules r;
+    static const topword::StackScoring scoring(kBonusLetters, kBonusPoints, kAllTilesBonus, 7);
+    boardgame::GameRules r;
     r.layout = &layout;
     r.tileSet = TopWordTileSet();
     r.scoring = &scoring;
@@ -54,38 +54,38 @@ bool IsBonusLetter(char letter)
     return letter != '\0' && std::strchr(kBonusLetters, letter) != nullptr;
 }
 
-const scrabble::BoardLayout &Layout(int size)
+const boardgame::BoardLayout &Layout(int size)
 {
-    static const scrabble::BoardLayout large = MakeLayout(kLargeBoard);
-    static const scrabble::BoardLayout small = MakeLayout(kSmallBoard);
+    static const boardgame::BoardLayout large = MakeLayout(kLargeBoard);
+    static const boardgame::BoardLayout small = MakeLayout(kSmallBoard);
     return size == kSmallBoard ? small : large;
 }
 
-const scrabble::GameRules &Rules(int size)
+const boardgame::GameRules &Rules(int size)
 {
-    static const scrabble::GameRules large = MakeRules(Layout(kLargeBoard));
-    static const scrabble::GameRules small = MakeRules(Layout(kSmallBoard));
+    static const boardgame::GameRules large = MakeRules(Layout(kLargeBoard));
+    static const boardgame::GameRules small = MakeRules(Layout(kSmallBoard));
     return size == kSmallBoard ? small : large;
 }
 
-int BoardSizeOf(const scrabble::GameRules &rules)
+int BoardSizeOf(const boardgame::GameRules &rules)
 {
     return rules.layout->Size();
 }
 
-scrabble::TileSet TopWordTileSet()
+boardgame::TileSet TopWordTileSet()
 {
     static const std::pair<char, int> counts[] = {
         {'E', 15}, {'S', 9}, {'A', 9}, {'I', 8}, {'R', 6},  {'N', 6}, {'T', 6}, {'O', 6}, {'L', 5},
         {'U', 6},  {'C', 2}, {'M', 3}, {'P', 2}, {'D', 3},  {'G', 2}, {'B', 2}, {'F', 2}, {'H', 2},
         {'Z', 1},  {'V', 2}, {'Q', 1}, {'Y', 1}, {'X', 11}, {'J', 1}, {'K', 1}, {'W', 1}};
-    scrabble::TileSet set;
+    boardgame::TileSet set;
     for (const auto &[letter, count] : counts)
         set.letters.append(std::size_t(count), letter);
     return set;
 }
 
-std::string SquareText(const scrabble::BoardLayout &, int, int)
+std::string SquareText(const boardgame::BoardLayout &, int, int)
 {
     return " ";
 }

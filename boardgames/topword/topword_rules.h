@@ -7,8 +7,8 @@
 // with its bonus letters, and -5 a tile left at the end.
 #include <string>
 
-#include "scrabble/engine/board_layout.h"
-#include "scrabble/engine/game_rules.h"
+#include "boardgames/family/engine/board_layout.h"
+#include "boardgames/family/engine/game_rules.h"
 
 namespace topword {
 
@@ -25,15 +25,15 @@ bool IsBonusLetter(char letter);
 
 // The board of a size (10, or 8 for any other value): square code 1 on the
 // four central squares, 0 elsewhere.
-const scrabble::BoardLayout &Layout(int size);
-const scrabble::GameRules &Rules(int size);
+const boardgame::BoardLayout &Layout(int size);
+const boardgame::GameRules &Rules(int size);
 // The size a rules object stands for (10 or 8).
-int BoardSizeOf(const scrabble::GameRules &rules);
+int BoardSizeOf(const boardgame::GameRules &rules);
 
 // The 113 letters in the order the bag is filled: E 15, S 9, A 9... X 11.
-scrabble::TileSet TopWordTileSet();
+boardgame::TileSet TopWordTileSet();
 
 // After "E 5" in the status bar: a space.
-std::string SquareText(const scrabble::BoardLayout &layout, int col, int row);
+std::string SquareText(const boardgame::BoardLayout &layout, int col, int row);
 
 } // namespace topword

@@ -4,27 +4,27 @@
 #include <QPainter>
 #include <QTextStream>
 
+#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_painting.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/page_canvas.h"
-#include "scrabble/windows/board_game_surface.h"
-#include "scrabble/windows/scrabble_panels.h"
 
 namespace {
 // The look of a board-game window that TopWord keeps as it is but for
 // these, the shuffle taking the tiles laid this turn home first.
-const scrabble_ui::BoardGameLook kLook{.kind = GameKindCode::TopWord,
-                                       .menuTitle = QStringLiteral("&TopWord"),
-                                       .coord1Hint = QStringLiteral("Coordonnée du coup"),
-                                       .coord2Hint = QStringLiteral("Coordonnée du coup"),
-                                       .coordinateKey = &TFtopword::AcceptedCoordinateKey,
-                                       .wordKey = &TFtopword::AcceptedWordKey,
-                                       .shuffleReturnsLaidTiles = true};
+const boardgame_ui::BoardGameLook kLook{.kind = GameKindCode::TopWord,
+                                        .menuTitle = QStringLiteral("&TopWord"),
+                                        .coord1Hint = QStringLiteral("Coordonnée du coup"),
+                                        .coord2Hint = QStringLiteral("Coordonnée du coup"),
+                                        .coordinateKey = &TFtopword::AcceptedCoordinateKey,
+                                        .wordKey = &TFtopword::AcceptedWordKey,
+                                        .shuffleReturnsLaidTiles = true};
 
-QRect ToQRect(const scrabble::TileRect &r)
+QRect ToQRect(const boardgame::TileRect &r)
 {
     return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
@@ -41,12 +41,12 @@ TFtopword::TFtopword(QWidget *parent, const QString &dictionaryFile)
 
 bool TFtopword::AcceptedCoordinateKey(const QString &text)
 {
-    return scrabble_ui::KeyAccepted(text, QLatin1Char('J'), true);
+    return boardgame_ui::KeyAccepted(text, QLatin1Char('J'), true);
 }
 
 bool TFtopword::AcceptedWordKey(const QString &text)
 {
-    return scrabble_ui::KeyAccepted(text, QLatin1Char('Z'), true);
+    return boardgame_ui::KeyAccepted(text, QLatin1Char('Z'), true);
 }
 
 void TFtopword::FollowGame()
@@ -80,17 +80,17 @@ QImage TFtopword::MakeBoardPicture() const
     return topword_ui::BoardPicture(TopGeometry(), Game().Layout());
 }
 
-void TFtopword::DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
-                             const scrabble_ui::TileLook &look) const
+void TFtopword::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                             const boardgame_ui::TileLook &look) const
 {
-    topword_ui::DrawTile(painter, rect, tile.State == scrabble::InBag ? '\0' : tile.Letter, look);
+    topword_ui::DrawTile(painter, rect, tile.State == boardgame::InBag ? '\0' : tile.Letter, look);
 }
 
 void TFtopword::DrawPanels(QPainter &painter) const
 {
     TFBoardGame::DrawPanels(painter);
     // The line before the latest under each player's last move, in grey.
-    painter.setFont(scrabble_ui::PixelFont(11, false));
+    painter.setFont(boardgame_ui::PixelFont(11, false));
     painter.setPen(QColor(128, 128, 128));
     for (int player = 1; player <= Game().PlayerCount(); ++player) {
         const QRect line = ToQRect(TopGeometry().PreviousMoveLine(player));

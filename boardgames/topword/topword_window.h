@@ -5,9 +5,9 @@
 // bag on the left, the board on the right), the board in its teal frame,
 // the tiles with their red bonus letters, the panels with two last-move
 // lines, the text report and the printed page.
+#include "boardgames/family/window/board_game_window.h"
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
-#include "scrabble/windows/board_game_window.h"
 
 class TFtopword : public TFBoardGame {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
     static bool AcceptedWordKey(const QString &text);
 
     QImage MakeBoardPicture() const override;
-    void DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
-                      const scrabble_ui::TileLook &look) const override;
+    void DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                      const boardgame_ui::TileLook &look) const override;
     void DrawPanels(QPainter &painter) const override;
     bool LoadGame(savefile::TypedReader &reader, const QString &fileName) override;
     void ExportText(QTextStream &out) override;

@@ -92,7 +92,7 @@ const char *SquareName(int code)
 
 int ColourCode(char letter)
 {
-    if (!scrabble::IsUpperLetter(letter))
+    if (!boardgame::IsUpperLetter(letter))
         return 0;
     return kLetterCodes[std::size_t(letter - 'A')];
 }
@@ -108,9 +108,9 @@ const std::string &BagLetters()
     return letters;
 }
 
-const scrabble::TileSet &WordyTileSet()
+const boardgame::TileSet &WordyTileSet()
 {
-    static const scrabble::TileSet set{BagLetters(), kJokerCount};
+    static const boardgame::TileSet set{BagLetters(), kJokerCount};
     return set;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/letters.h"
+#include "boardgames/family/engine/letters.h"
 
 namespace wordy {
 
@@ -52,7 +52,7 @@ int ColourCode(char letter);
 const std::string &BagLetters();
 // The same letters as a tile set for the shared engine: the letters, the
 // jokers (the values are the scoring's: ColourCode).
-const scrabble::TileSet &WordyTileSet();
+const boardgame::TileSet &WordyTileSet();
 
 struct Rgb {
     int red = 0;

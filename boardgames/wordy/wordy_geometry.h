@@ -3,16 +3,16 @@
 // The Wordy window's surface (785 x 530): the player panels, racks and bag
 // area on the left, the board picture at (260, 5) with 37-pixel squares,
 // square (col, row) from (281 + 37 (col - 1), 26 + 37 (row - 1)).
-#include "scrabble/geometry/board_game_geometry.h"
+#include "boardgames/family/geometry/board_game_geometry.h"
 
 namespace wordy_ui {
 
-using scrabble_ui::PanelColumns;
-using scrabble_ui::PixelPoint;
-using scrabble_ui::SquarePos;
-using scrabble_ui::TileRect;
+using boardgame_ui::PanelColumns;
+using boardgame_ui::PixelPoint;
+using boardgame_ui::SquarePos;
+using boardgame_ui::TileRect;
 
-class Geometry : public scrabble_ui::BoardGameGeometry {
+class Geometry : public boardgame_ui::BoardGameGeometry {
 public:
     Geometry() : BoardGameGeometry(13) {}
 

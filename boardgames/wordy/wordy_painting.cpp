@@ -10,8 +10,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "boardgames/family/engine/board_layout.h"
 #include "boardgames/wordy/wordy_board.h"
-#include "scrabble/engine/board_layout.h"
 
 namespace wordy_ui {
 
@@ -28,7 +28,7 @@ const QColor kJokerInk(0, 128, 0);
 // The back every tile shares, whatever its colour.
 const QColor kBack(214, 200, 170);
 
-using scrabble_ui::PixelFont;
+using boardgame_ui::PixelFont;
 
 void DrawStar(QPainter &painter, const QRectF &square)
 {
@@ -128,7 +128,7 @@ QImage BoardPicture()
         painter.drawText(QRect(square.left(), 0, kSquareSide, kLabelBand), Qt::AlignCenter,
                          QString::number(i));
         painter.drawText(QRect(0, square.top(), kLabelBand, kSquareSide), Qt::AlignCenter,
-                         QString(QChar(scrabble::RowLetter(i))));
+                         QString(QChar(boardgame::RowLetter(i))));
     }
     return picture;
 }
@@ -139,7 +139,7 @@ namespace {
 // middle, darker at the bottom right; a selected tile is shaded the other
 // way round, as if pressed. A dulled tile is shaded less. The painter's
 // state is the caller's to save.
-void DrawFace(QPainter &painter, const QRect &rect, const QColor &face, const scrabble_ui::TileLook &look)
+void DrawFace(QPainter &painter, const QRect &rect, const QColor &face, const boardgame_ui::TileLook &look)
 {
     const double ratio = double(std::min(rect.width(), rect.height())) / kTileSide;
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -165,7 +165,7 @@ void DrawFace(QPainter &painter, const QRect &rect, const QColor &face, const sc
 } // namespace
 
 void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode, bool joker,
-              const scrabble_ui::TileLook &look)
+              const boardgame_ui::TileLook &look)
 {
     // Lengths are given for a 30-pixel tile and scaled to this one.
     const int side = std::min(rect.width(), rect.height());
@@ -188,7 +188,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode,
         painter.drawRoundedRect(QRectF(rect).adjusted(5.5 * ratio, 4.5 * ratio, -5.5 * ratio, -6.5 * ratio),
                                 4 * ratio, 4 * ratio);
         painter.setFont(PixelFont(scaled(15), true));
-        const QString text = letter == scrabble::kJoker ? QStringLiteral("*") : QString(QChar(letter));
+        const QString text = letter == boardgame::kJoker ? QStringLiteral("*") : QString(QChar(letter));
         painter.drawText(QRect(rect.left(), rect.top(), rect.width(), rect.height() - scaled(2)),
                          Qt::AlignCenter, text);
         if (look.underline) {
@@ -204,7 +204,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode,
         painter.setFont(PixelFont(scaled(15), true));
         const QRect letterBox(rect.left() + 1, rect.top() + 1, rect.width() - scaled(5),
                               rect.height() - scaled(4));
-        painter.drawText(letterBox, Qt::AlignCenter, QString(QChar(scrabble::Upper(letter))));
+        painter.drawText(letterBox, Qt::AlignCenter, QString(QChar(boardgame::Upper(letter))));
         if (side >= 18) {
             painter.setFont(PixelFont(scaled(8), true, QStringLiteral("DejaVu Sans Mono")));
             painter.drawText(

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "scrabble/windows/board_painter.h"
+#include "boardgames/family/window/board_painter.h"
 
 class QPainter;
 
@@ -43,9 +43,9 @@ QImage BoardPicture();
 // as pressed and frames it, look.underline adds the joker's double
 // underline, look.proposal shows a letter only proposed (pale, dashed edge).
 // Call it qualified, wordy_ui::DrawTile: through TileLook, argument-dependent
-// lookup also finds scrabble_ui::DrawTile, and an unqualified call is ambiguous.
+// lookup also finds boardgame_ui::DrawTile, and an unqualified call is ambiguous.
 void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode, bool joker,
-              const scrabble_ui::TileLook &look = {});
+              const boardgame_ui::TileLook &look = {});
 
 // A tile face down (in the bag): the rounded shape in the colour every
 // tile's back has, with neither letter nor value.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardgames/wordy/wordy_rules.h"
 
+#include "boardgames/family/engine/board_picture.h"
+#include "boardgames/family/engine/text.h"
 #include "boardgames/wordy/wordy_board.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/board_picture.h"
-#include "scrabble/engine/text.h"
 
 namespace wordy {
 
@@ -13,7 +13,7 @@ Scoring::Scoring()
     letterValue = &ColourCode;
 }
 
-int Scoring::WordScore(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, int col, int row,
+int Scoring::WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
                        char dir, const std::string &word, int) const
 {
     int wordMultiplier = 1;
@@ -21,7 +21,7 @@ int Scoring::WordScore(const scrabble::Grid &grid, const scrabble::BoardLayout &
     for (const char letter : word) {
         if (!layout.Inside(col, row) || !grid.Inside(col, row))
             return 0;
-        const scrabble::Square &square = grid.At(col, row);
+        const boardgame::Square &square = grid.At(col, row);
         const int value = square.HasTile() && square.joker ? 0 : ColourCode(letter);
         int letterMultiplier = 1;
         if (!square.IsPlayed()) {
@@ -34,28 +34,28 @@ int Scoring::WordScore(const scrabble::Grid &grid, const scrabble::BoardLayout &
                 letterMultiplier = 2;
         }
         sum += value * letterMultiplier;
-        col += scrabble::StepCol(dir);
-        row += scrabble::StepRow(dir);
+        col += boardgame::StepCol(dir);
+        row += boardgame::StepRow(dir);
     }
     return sum * wordMultiplier;
 }
 
-const scrabble::BoardLayout &Layout()
+const boardgame::BoardLayout &Layout()
 {
-    static const scrabble::BoardLayout layout(kBoardSize, SquareCodes(), {{kStartCol, kStartRow}});
+    static const boardgame::BoardLayout layout(kBoardSize, SquareCodes(), {{kStartCol, kStartRow}});
     return layout;
 }
 
-std::string SquareText(const scrabble::BoardLayout &layout, int col, int row)
+std::string SquareText(const boardgame::BoardLayout &layout, int col, int row)
 {
-    return scrabble::CodePage(" case ") + scrabble::CodePage(SquareName(layout.Code(col, row)));
+    return boardgame::CodePage(" case ") + boardgame::CodePage(SquareName(layout.Code(col, row)));
 }
 
-const scrabble::GameRules &Rules()
+const boardgame::GameRules &Rules()
 {
     static const Scoring scoring;
-    static const scrabble::GameRules rules = [] {
-        scrabble::GameRules r;
+    static const boardgame::GameRules rules = [] {
+        boardgame::GameRules r;
         r.layout = &Layout();
         r.tileSet = WordyTileSet();
         r.scoring = &scoring;
@@ -69,9 +69,9 @@ const scrabble::GameRules &Rules()
     return rules;
 }
 
-std::vector<std::string> ReportLines(const scrabble::BoardGame &game)
+std::vector<std::string> ReportLines(const boardgame::BoardGame &game)
 {
-    std::vector<std::string> lines = scrabble::BoardPictureLines(game.Snapshot());
+    std::vector<std::string> lines = boardgame::BoardPictureLines(game.Snapshot());
     lines.emplace_back();
     for (const auto &move : game.History())
         lines.push_back(std::to_string(move->MoveNumber) + " " + game.PlayerName(move->Player) + " " +

@@ -9,41 +9,41 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/game_rules.h"
-#include "scrabble/engine/move.h"
-#include "scrabble/engine/scoring.h"
-#include "scrabble/engine/tile.h"
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/game_rules.h"
+#include "boardgames/family/engine/move.h"
+#include "boardgames/family/engine/scoring.h"
+#include "boardgames/family/engine/tile.h"
 
 namespace wordy {
 
 // Wordy's tile: the family's tile whose record keeps the `Previous`
 // rectangle; its value is its colour code.
-using TJeton = scrabble::TileWithPrevious;
+using TJeton = boardgame::TileWithPrevious;
 
 // Wordy's move is the family's move without the rack it was played from:
 // its record holds the kind alone where the Scrabble one adds the rack.
-using Tcoup = scrabble::Tcoup;
+using Tcoup = boardgame::Tcoup;
 
 // Letter value = colour code; a letter doubles on a square of its own
 // colour, code 9 doubles the word, code 10 triples it, on the squares the
 // move covers only; a joker's letter is worth 0.
-class Scoring : public scrabble::ScoringRules {
+class Scoring : public boardgame::ScoringRules {
 public:
     Scoring();
-    int WordScore(const scrabble::Grid &grid, const scrabble::BoardLayout &layout, int col, int row, char dir,
-                  const std::string &word, int player) const override;
+    int WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
+                  char dir, const std::string &word, int player) const override;
 };
 
-const scrabble::BoardLayout &Layout();
-const scrabble::GameRules &Rules();
+const boardgame::BoardLayout &Layout();
+const boardgame::GameRules &Rules();
 
 // " case de départ" and the other square names (code-page bytes).
-std::string SquareText(const scrabble::BoardLayout &layout, int col, int row);
+std::string SquareText(const boardgame::BoardLayout &layout, int col, int row);
 
 // The text report after the settings: the board picture, an empty line,
 // one line per move ("3 name H 7 ZOO 14 pts.") and an empty line; the
 // file's closing line comes after them.
-std::vector<std::string> ReportLines(const scrabble::BoardGame &game);
+std::vector<std::string> ReportLines(const boardgame::BoardGame &game);
 
 } // namespace wordy

@@ -12,9 +12,9 @@
 #include "framework/config_dialog.h"
 
 namespace {
-scrabble_ui::BoardGameLook WordyLook()
+boardgame_ui::BoardGameLook WordyLook()
 {
-    scrabble_ui::BoardGameLook look;
+    boardgame_ui::BoardGameLook look;
     look.kind = GameKindCode::Wordy;
     look.menuTitle = QStringLiteral("&Wordy");
     look.coord1Hint = QStringLiteral(
@@ -29,7 +29,7 @@ scrabble_ui::BoardGameLook WordyLook()
 } // namespace
 
 TFWordy::TFWordy(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, WordyLook(), std::make_unique<scrabble::BoardGame>(1, wordy::Rules()),
+    : TFBoardGame(parent, WordyLook(), std::make_unique<boardgame::BoardGame>(1, wordy::Rules()),
                   std::make_unique<wordy_ui::Geometry>(), dictionaryFile)
 {
     Start();
@@ -37,12 +37,12 @@ TFWordy::TFWordy(QWidget *parent, const QString &dictionaryFile)
 
 bool TFWordy::AcceptedCoordinateKey(const QString &text)
 {
-    return scrabble_ui::KeyAccepted(text, QLatin1Char('M'), true);
+    return boardgame_ui::KeyAccepted(text, QLatin1Char('M'), true);
 }
 
 bool TFWordy::AcceptedWordKey(const QString &text)
 {
-    return scrabble_ui::KeyAccepted(text, QLatin1Char('Z'), false);
+    return boardgame_ui::KeyAccepted(text, QLatin1Char('Z'), false);
 }
 
 QImage TFWordy::MakeBoardPicture() const
@@ -50,11 +50,11 @@ QImage TFWordy::MakeBoardPicture() const
     return wordy_ui::BoardPicture();
 }
 
-void TFWordy::DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
-                           const scrabble_ui::TileLook &look) const
+void TFWordy::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                           const boardgame_ui::TileLook &look) const
 {
     // The bag is a heap of tiles face down: neither letter nor colour shows.
-    if (tile.State == scrabble::InBag)
+    if (tile.State == boardgame::InBag)
         wordy_ui::DrawTileBack(painter, rect);
     else
         wordy_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);

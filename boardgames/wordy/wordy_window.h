@@ -4,7 +4,7 @@
 // its geometry (panels on the left, the 13 x 13 board on the right), the
 // coloured board and tiles, the coordinate filter (A to M), the report and
 // its own printed page.
-#include "scrabble/windows/board_game_window.h"
+#include "boardgames/family/window/board_game_window.h"
 
 class TFWordy : public TFBoardGame {
     Q_OBJECT
@@ -19,8 +19,8 @@ public:
     static bool AcceptedWordKey(const QString &text);
 
     QImage MakeBoardPicture() const override;
-    void DrawTileFace(QPainter &painter, const QRect &rect, const scrabble::TJeton &tile,
-                      const scrabble_ui::TileLook &look) const override;
+    void DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                      const boardgame_ui::TileLook &look) const override;
     void ExportText(QTextStream &out) override;
     void PrintPage(int target, PageCanvas &canvas) override;
 };

@@ -40,8 +40,8 @@ TEST(KeyWordBoard, KindCountsKeysAndOrientation)
     EXPECT_EQ(listed, cross);
     EXPECT_FALSE(InCentralCross(9, 9));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(HorizontalArm()[std::size_t(i)], (scrabble::SquarePos{9 + i, 10})); // J9..J11
-        EXPECT_EQ(VerticalArm()[std::size_t(i)], (scrabble::SquarePos{10, 9 + i}));   // I10..K10
+        EXPECT_EQ(HorizontalArm()[std::size_t(i)], (boardgame::SquarePos{9 + i, 10})); // J9..J11
+        EXPECT_EQ(VerticalArm()[std::size_t(i)], (boardgame::SquarePos{10, 9 + i}));   // I10..K10
     }
 
     // Column first, then row: B2, B18, D16 and the corners of the quarters.

@@ -7,16 +7,16 @@
 #include <map>
 #include <sstream>
 
+#include "boardgames/family/engine/self_play.h"
+#include "boardgames/family/engine/text.h"
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_validation.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/self_play.h"
-#include "scrabble/engine/text.h"
 #include "scrabble_test_support.h"
 
+using boardgame::Tcoup;
 using keyword::Game;
-using scrabble::Tcoup;
 
 namespace {
 
@@ -51,11 +51,11 @@ TEST(KeyWordGame, TheFirstWordOnTheCrossScoresByColourAndTheKey)
     game.ReadPlacedTiles();
     EXPECT_EQ(game.MoveInfo, "J 9 CLE 65 pts.");
     const auto played = game.ValidateInput({}, nullptr, {});
-    ASSERT_EQ(played.outcome, scrabble::InputResult::Played) << played.Message();
+    ASSERT_EQ(played.outcome, boardgame::InputResult::Played) << played.Message();
     EXPECT_EQ(played.move->Score, 3 * 5 + 50);
     EXPECT_EQ(played.move->KeyFormed, "CLE");
-    EXPECT_EQ(game.SquareDescription(10, 10).rfind(scrabble::CodePage("J 10 (case centrale)"), 0), 0u);
-    EXPECT_EQ(game.SquareDescription(18, 2).rfind(scrabble::CodePage("B 18 (clé rouge)"), 0), 0u);
+    EXPECT_EQ(game.SquareDescription(10, 10).rfind(boardgame::CodePage("J 10 (case centrale)"), 0), 0u);
+    EXPECT_EQ(game.SquareDescription(18, 2).rfind(boardgame::CodePage("B 18 (clé rouge)"), 0), 0u);
 }
 
 TEST(KeyWordGame, FourComputersPlayToTheEndAndTheGameReadsBack)
@@ -66,11 +66,11 @@ TEST(KeyWordGame, FourComputersPlayToTheEndAndTheGameReadsBack)
     game.SetDictionary(dico.get());
     game.Players = {{"A", 5, 0, {}}, {"B", 4, 0, {}}, {"C", 2, 0, {}}, {"D", 1, 0, {}}};
     game.AssignColours();
-    const scrabble::MoveSearch search(*dico, keyword::Rules());
-    scrabble::SelfPlay play(game, search);
+    const boardgame::MoveSearch search(*dico, keyword::Rules());
+    boardgame::SelfPlay play(game, search);
     bool first = true;
     int keys = 0;
-    play.afterMove = [&](const Tcoup &move, const scrabble::Grid &) {
+    play.afterMove = [&](const Tcoup &move, const boardgame::Grid &) {
         if (first && move.IsPlacement()) {
             EXPECT_GE(move.Word.size(), 4u);
             EXPECT_TRUE((move.Kind == 'V' && move.Col == 10 && move.Row == 9) ||
@@ -162,7 +162,7 @@ TEST(KeyWordGame, OnlyAPlayablePlacementAsksAboutItsWords)
     scrabble_test::PlayWord(game, "CLEF", 'H', 9, 10);
     SetRack(game, 1, "SATINERUOP");
     int questions = 0;
-    const scrabble::Confirm confirm = [&](const std::string &) {
+    const boardgame::Confirm confirm = [&](const std::string &) {
         ++questions;
         return true;
     };
@@ -174,7 +174,7 @@ TEST(KeyWordGame, OnlyAPlayablePlacementAsksAboutItsWords)
     game.ReturnPendingTiles();
     // CLEFT (unknown) joined to CLEF: asked, then played.
     ASSERT_TRUE(game.PlaceTile(game.RackTile(1, 3), 13, 10));
-    EXPECT_EQ(game.ValidateInput({}, dico.get(), confirm).outcome, scrabble::InputResult::Played);
+    EXPECT_EQ(game.ValidateInput({}, dico.get(), confirm).outcome, boardgame::InputResult::Played);
     EXPECT_EQ(questions, 1);
 }
 
@@ -184,14 +184,14 @@ TEST(KeyWordGame, ComputersWhoCannotPlayPassAndEndTheGame)
     // passes end the game.
     scrabble_test::TempFolder folder;
     auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZZZZZZZZ"});
-    const scrabble::MoveSearch search(*dico, keyword::Rules());
+    const boardgame::MoveSearch search(*dico, keyword::Rules());
     for (const int keep : {30, 2}) {
         Game game(6);
-        ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 1, 2}, [keep](scrabble::BoardGame &g) {
+        ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 1, 2}, [keep](boardgame::BoardGame &g) {
             g.DrawTiles();
             scrabble_test::PileBagOnBoard(g, keep);
         }));
-        scrabble_test::ExpectScorelessEnd(game, scrabble::Pass);
+        scrabble_test::ExpectScorelessEnd(game, boardgame::Pass);
         EXPECT_EQ(game.BagSize(), keep);
     }
 }

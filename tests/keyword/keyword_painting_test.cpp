@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 using namespace keyword_ui;
-using scrabble_ui::TileLook;
+using boardgame_ui::TileLook;
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(KeyWordBoardPicture, CrossReadsCleBothWays)
             alone.fill(SquareColour(keyword::kCross));
             QPainter painter(&alone);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            painter.setFont(scrabble_ui::PixelFont(std::max(6, s * 3 / 5), true));
+            painter.setFont(boardgame_ui::PixelFont(std::max(6, s * 3 / 5), true));
             painter.setPen(CrossInk());
             painter.drawText(alone.rect(), Qt::AlignCenter, QString(QChar(text)));
             painter.end();

@@ -15,14 +15,14 @@ std::string KeyWordRecord(std::uint64_t seed, const std::vector<int> &levels)
     static const std::unique_ptr<TDictionnaire> dico = TDictionnaire::Create(LUDORINE_TEST_DICTIONARY, 'R');
     keyword::Game game(seed);
     game.SetDictionary(dico.get());
-    const scrabble::MoveSearch search(*dico, keyword::Rules());
+    const boardgame::MoveSearch search(*dico, keyword::Rules());
     // The colours follow the players: they are given once the players are.
     scrabble_test::SeatComputers(game, levels);
     game.AssignColours();
     // A new game draws its key words from the dictionary with a source of its
     // own, seeded by the clock: a fixed list takes their place, the key then
     // drawn from it by the game's seeded source.
-    return scrabble_test::SelfPlayRecord(game, search, [&game](scrabble::BoardGame &) {
+    return scrabble_test::SelfPlayRecord(game, search, [&game](boardgame::BoardGame &) {
         game.KeyCandidates = {"CLE", "AMI", "MUE", "SEL", "VIN", "OUI", "ILE", "RUE", "MOT", "BAL"};
         game.DrawKey();
     });

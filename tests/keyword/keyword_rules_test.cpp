@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "boardgames/family/engine/text.h"
 #include "boardgames/keyword/keyword_key.h"
 #include "boardgames/keyword/keyword_report.h"
 #include "boardgames/keyword/keyword_rules.h"
 #include "boardgames/keyword/keyword_validation.h"
-#include "scrabble/engine/text.h"
 
 using namespace keyword;
-using scrabble::Grid;
-using scrabble::Tcoup;
+using boardgame::Grid;
+using boardgame::Tcoup;
 
 namespace {
 
@@ -41,13 +41,13 @@ const int kCodes[19][19] = {
     {4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
 };
 
-const scrabble::BoardLayout &Layout()
+const boardgame::BoardLayout &Layout()
 {
-    static const scrabble::BoardLayout layout = [] {
+    static const boardgame::BoardLayout layout = [] {
         std::vector<int> codes;
         for (const auto &row : kCodes)
             codes.insert(codes.end(), std::begin(row), std::end(row));
-        return scrabble::BoardLayout(kBoardSize, codes, {{10, 9}, {9, 10}, {10, 10}, {11, 10}, {10, 11}});
+        return boardgame::BoardLayout(kBoardSize, codes, {{10, 9}, {9, 10}, {10, 10}, {11, 10}, {10, 11}});
     }();
     return layout;
 }
@@ -63,8 +63,8 @@ void PlayWord(Grid &grid, int col, int row, char dir, const std::string &word)
 {
     for (const char letter : word) {
         grid.Play(col, row, letter);
-        col += scrabble::StepCol(dir);
-        row += scrabble::StepRow(dir);
+        col += boardgame::StepCol(dir);
+        row += boardgame::StepRow(dir);
     }
 }
 
@@ -92,7 +92,7 @@ std::set<std::size_t> Picks(std::size_t count, const std::vector<std::size_t> &k
         forms[i] = true;
     std::set<std::size_t> picks;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
-        scrabble::Random random(seed);
+        boardgame::Random random(seed);
         picks.insert(PickComputerIndex(candidates, forms, level, random));
     }
     return picks;
@@ -131,7 +131,7 @@ TEST(KeyWordScoring, PlayedLettersAndCrossWordsScoreNothing)
     grid.Play(18, Row('B'), 'C');
     EXPECT_EQ(ScoreMove(grid, Layout(), 16, Row('B'), 'H', "ABCD", kRed), 15);
     // A tile laid this turn is the move's own.
-    grid.At(19, Row('B')) = {'D', scrabble::SquareState::Pending, false};
+    grid.At(19, Row('B')) = {'D', boardgame::SquareState::Pending, false};
     EXPECT_EQ(ScoreMove(grid, Layout(), 16, Row('B'), 'H', "ABCD", kRed), 15);
     Grid crossed(kBoardSize);
     PlayWord(crossed, 1, Row('C'), 'H', "ABC");
@@ -175,7 +175,7 @@ TEST(KeyWordKey, KeyBonusComesOnTopOfTheLaidLettersOnly)
 
 TEST(KeyWordKey, DrawnIndexStaysInsideTheCandidatesAndNoneMeansNoKey)
 {
-    scrabble::Random random(7);
+    boardgame::Random random(7);
     std::set<int> seen;
     for (int i = 0; i < 300; ++i)
         seen.insert(DrawKeyIndex(5, random));
@@ -196,7 +196,7 @@ TEST(KeyWordEndOfGame, GoingOutEarnsTheTilesLeftElseFivePerTileIsLost)
 {
     const std::vector<Tcoup> out = EndOfGameMoves({"ABC", "", "DEFG", ""});
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].Kind, scrabble::Bonus);
+    EXPECT_EQ(out[0].Kind, boardgame::Bonus);
     EXPECT_EQ(out[0].Player, 2);
     EXPECT_EQ(out[0].Text(), "Bonus  85 pts.");
     // Empty slots shown as spaces are not tiles.
@@ -233,7 +233,7 @@ TEST(KeyWordComputer, WithoutAKeyInTheWindowTheLevelPicksAtRandomInItsRange)
     }
     EXPECT_EQ(Picks(200, {}, 1).size(), 32u);
     EXPECT_EQ(Picks(3, {}, 2), (std::set<std::size_t>{0, 1, 2}));
-    scrabble::Random random(1);
+    boardgame::Random random(1);
     EXPECT_EQ(PickComputerIndex({}, {}, 1, random), 0u);
 }
 
@@ -247,12 +247,12 @@ TEST(KeyWordValidation, FirstMoveNeedsThreeTilesOnAFullArmOfTheCross)
     // A joker without a letter is reported before anything else, and selected.
     const LaidMove joker = ValidateLaid(empty, {At('J', 10, 'L'), At('J', 11, '*')}, true);
     EXPECT_EQ(joker.code, kJokerWithoutLetter);
-    EXPECT_EQ(joker.joker, (scrabble::SquarePos{11, Row('J')}));
+    EXPECT_EQ(joker.joker, (boardgame::SquarePos{11, Row('J')}));
 
     const LaidMove down = ValidateLaid(empty, {At('K', 10, 'E'), At('I', 10, 'C'), At('J', 10, 'L')}, true);
     EXPECT_EQ(down.code, 0);
     EXPECT_EQ(down.direction, 'V');
-    EXPECT_EQ(scrabble::SquarePos(down.col, down.row), (scrabble::SquarePos{10, Row('I')}));
+    EXPECT_EQ(boardgame::SquarePos(down.col, down.row), (boardgame::SquarePos{10, Row('I')}));
     EXPECT_EQ(down.words, (std::vector<std::string>{"CLE"}));
     const LaidMove across = ValidateLaid(
         empty, {At('J', 11, 'E'), At('J', 7, 'S'), At('J', 9, 'c'), At('J', 10, 'L'), At('J', 8, 'O')}, true);

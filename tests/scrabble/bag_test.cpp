@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <map>
 
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/text.h"
-#include "scrabble/geometry/classic_geometry.h"
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/text.h"
+#include "boardgames/scrabble/classic_geometry.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 using scrabble_test::SetRack;
 
 namespace {

@@ -3,32 +3,32 @@
 // the drop areas in the order the drop rules test them.
 #include <gtest/gtest.h>
 
-#include "scrabble/engine/random.h"
-#include "scrabble/engine/tile.h"
-#include "scrabble/geometry/classic_geometry.h"
+#include "boardgames/family/engine/random.h"
+#include "boardgames/family/engine/tile.h"
+#include "boardgames/scrabble/classic_geometry.h"
 
+using boardgame_ui::SquarePos;
 using scrabble_ui::ClassicGeometry;
-using scrabble_ui::SquarePos;
 
 TEST(ClassicGeometry, TilePlacesByState)
 {
     const ClassicGeometry &g = ClassicGeometry::Instance();
-    scrabble::Random random(3);
-    scrabble::TJeton tile('A');
+    boardgame::Random random(3);
+    boardgame::TJeton tile('A');
     tile.Owner = 2;
     tile.Slot = 3;
-    tile.State = scrabble::OnRack;
-    EXPECT_EQ(g.PositionFor(tile, random), (scrabble::TileRect{576, 105, 606, 135}));
-    tile.State = scrabble::InExchange;
+    tile.State = boardgame::OnRack;
+    EXPECT_EQ(g.PositionFor(tile, random), (boardgame::TileRect{576, 105, 606, 135}));
+    tile.State = boardgame::InExchange;
     EXPECT_EQ(g.PositionFor(tile, random).Top, 375);
-    tile.State = scrabble::Fixed;
+    tile.State = boardgame::Fixed;
     tile.Col = 8;
     tile.Row = 8;
-    EXPECT_EQ(g.PositionFor(tile, random), (scrabble::TileRect{241, 241, 271, 271}));
+    EXPECT_EQ(g.PositionFor(tile, random), (boardgame::TileRect{241, 241, 271, 271}));
     // In the bag: anywhere in the bag area, the whole tile inside it.
-    tile.State = scrabble::InBag;
+    tile.State = boardgame::InBag;
     for (int i = 0; i < 200; ++i) {
-        const scrabble::TileRect r = g.PositionFor(tile, random);
+        const boardgame::TileRect r = g.PositionFor(tile, random);
         EXPECT_GE(r.Left, g.BagArea().Left);
         EXPECT_LE(r.Right, g.BagArea().Right);
         EXPECT_GE(r.Top, g.BagArea().Top);
@@ -55,14 +55,14 @@ TEST(ClassicGeometry, DropAreasAndSquares)
         EXPECT_FALSE(g.RackDropSlot(centre.x, centre.y, 2, 7).has_value());
         EXPECT_FALSE(g.InExchangeArea(centre.x, centre.y));
     }
-    const auto bag = scrabble_ui::BoardGameGeometry::Centre(g.BagArea());
+    const auto bag = boardgame_ui::BoardGameGeometry::Centre(g.BagArea());
     EXPECT_TRUE(g.InExchangeArea(bag.x, bag.y));
     // Panels follow one another down the surface, each holding its rack.
     for (int p = 1; p <= 4; ++p) {
         const auto panel = g.Panel(p);
         EXPECT_EQ(panel.frame.Right - panel.frame.Left, 236);
         const auto slot = g.SlotCentre(p, 1);
-        EXPECT_TRUE(scrabble_ui::BoardGameGeometry::Inside(panel.frame, slot.x, slot.y));
+        EXPECT_TRUE(boardgame_ui::BoardGameGeometry::Inside(panel.frame, slot.x, slot.y));
         if (p > 1) {
             EXPECT_GT(panel.frame.Top, g.Panel(p - 1).frame.Bottom - 2);
         }

@@ -4,10 +4,10 @@
 // plays at.
 #include <gtest/gtest.h>
 
+#include "boardgames/family/engine/computer_player.h"
 #include "duplicate_test_support.h"
-#include "scrabble/engine/computer_player.h"
 
-using namespace scrabble;
+using namespace boardgame;
 
 namespace {
 

@@ -4,10 +4,11 @@
 // move did not use, a redeal, the joker game and the balance of the draw.
 #include <gtest/gtest.h>
 
+#include "boardgames/family/engine/text.h"
 #include "duplicate_test_support.h"
-#include "scrabble/engine/text.h"
 
-using namespace scrabble;
+using namespace boardgame;
+using namespace duplicate;
 using namespace duplicate_test;
 
 namespace {

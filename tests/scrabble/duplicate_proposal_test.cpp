@@ -4,10 +4,11 @@
 // questions, and typing a proposal on the board.
 #include <gtest/gtest.h>
 
+#include "boardgames/family/engine/text.h"
 #include "duplicate_test_support.h"
-#include "scrabble/engine/text.h"
 
-using namespace scrabble;
+using namespace boardgame;
+using namespace duplicate;
 using namespace duplicate_test;
 
 namespace {

@@ -8,7 +8,8 @@
 #include "duplicate_test_support.h"
 #include "framework/savefile/typed_stream.h"
 
-using namespace scrabble;
+using namespace boardgame;
+using namespace duplicate;
 using namespace duplicate_test;
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/duplicate/duplicate_game.h"
 #include "dictionary/dictionnaire.h"
-#include "scrabble/engine/duplicate_game.h"
 
 namespace duplicate_test {
 
@@ -23,9 +23,9 @@ inline const TDictionnaire &Dictionary()
 }
 
 // Players "Joueur 1".. with the given levels (0: human).
-inline std::vector<scrabble::PlayerInfo> Players(const std::vector<int> &levels)
+inline std::vector<boardgame::PlayerInfo> Players(const std::vector<int> &levels)
 {
-    std::vector<scrabble::PlayerInfo> players;
+    std::vector<boardgame::PlayerInfo> players;
     for (std::size_t i = 0; i < levels.size(); ++i)
         players.push_back({"Joueur " + std::to_string(i + 1), levels[i], 0, {}});
     return players;
@@ -36,9 +36,9 @@ struct ScriptedDraw {
     std::deque<std::string> answers;
     std::vector<std::string> labels;
 
-    void Attach(scrabble::DuplicateGame &game)
+    void Attach(duplicate::DuplicateGame &game)
     {
-        game.drawMode = scrabble::DrawMode::Manual;
+        game.drawMode = boardgame::DrawMode::Manual;
         game.drawPrompt = [this](const std::string &, const std::string &label,
                                  const std::string &) -> std::optional<std::string> {
             labels.push_back(label);
@@ -62,26 +62,26 @@ inline std::map<char, int> Letters(const std::string &text)
 }
 
 // Bag, draw and played squares hold the 100 letters and 2 jokers.
-inline void CheckTiles(const scrabble::DuplicateGame &game)
+inline void CheckTiles(const duplicate::DuplicateGame &game)
 {
     std::map<char, int> counts = Letters(game.Bag() + game.Draw());
-    for (const scrabble::DuplicateSquare &s : game.Squares())
+    for (const duplicate::DuplicateSquare &s : game.Squares())
         if (s.IsPlayed())
             ++counts[s.IsJoker ? '*' : s.Letter];
-    std::map<char, int> expected = Letters(scrabble::FrenchTileSet().letters + "**");
+    std::map<char, int> expected = Letters(boardgame::FrenchTileSet().letters + "**");
     EXPECT_EQ(counts, expected);
 }
 
 // Kept scores add up to TopTotal; each total is the sum of the player's rows.
-inline void CheckScores(const scrabble::DuplicateGame &game)
+inline void CheckScores(const duplicate::DuplicateGame &game)
 {
     int top = 0;
     for (const auto &move : game.History())
         top += move->Score;
     EXPECT_EQ(game.TopTotal(), top);
-    for (const scrabble::DuplicatePlayer &p : game.Players()) {
+    for (const duplicate::DuplicatePlayer &p : game.Players()) {
         int sum = 0;
-        for (const scrabble::PlayerRow &row : p.Past)
+        for (const duplicate::PlayerRow &row : p.Past)
             if (row.IsValid())
                 sum += row.Score;
         EXPECT_EQ(p.Info.Score, sum) << p.Info.Name;

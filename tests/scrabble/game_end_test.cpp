@@ -7,12 +7,13 @@
 
 #include <sstream>
 
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/duplicate_game.h"
-#include "scrabble/engine/move_search.h"
+#include "boardgames/duplicate/duplicate_game.h"
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/move_search.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
+using namespace duplicate;
 
 namespace {
 

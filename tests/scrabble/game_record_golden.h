@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/move.h"
-#include "scrabble/engine/self_play.h"
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/move.h"
+#include "boardgames/family/engine/self_play.h"
 
 namespace scrabble_test {
 
 // "2 H 8 7 CAFES 24": player, kind, column, row, word ("-" when empty),
 // score; then " key CLE" when the move formed a key word.
-inline std::string MoveLine(const scrabble::Tcoup &move)
+inline std::string MoveLine(const boardgame::Tcoup &move)
 {
     std::ostringstream line;
     line << move.Player << ' ' << move.Kind << ' ' << move.Col << ' ' << move.Row << ' '
@@ -36,7 +36,7 @@ inline std::string MoveLine(const scrabble::Tcoup &move)
 }
 
 // Every move of the history, then one "final <player> <score>" line a player.
-inline std::string GameRecord(const std::vector<std::unique_ptr<scrabble::Tcoup>> &history,
+inline std::string GameRecord(const std::vector<std::unique_ptr<boardgame::Tcoup>> &history,
                               const std::vector<int> &finalScores)
 {
     std::string text;
@@ -48,7 +48,7 @@ inline std::string GameRecord(const std::vector<std::unique_ptr<scrabble::Tcoup>
 }
 
 // Computers "Ordinateur 1".. of the given levels take the game's seats.
-inline void SeatComputers(scrabble::BoardGame &game, const std::vector<int> &levels)
+inline void SeatComputers(boardgame::BoardGame &game, const std::vector<int> &levels)
 {
     game.Players.clear();
     for (std::size_t i = 0; i < levels.size(); ++i)
@@ -57,14 +57,14 @@ inline void SeatComputers(scrabble::BoardGame &game, const std::vector<int> &lev
 
 // The seated computers play a new game to its end through the turn driver,
 // `rig` setting the new game up before the first deal; the record of that game.
-inline std::string SelfPlayRecord(scrabble::BoardGame &game, const scrabble::MoveSearch &search,
-                                  const std::function<void(scrabble::BoardGame &)> &rig = {})
+inline std::string SelfPlayRecord(boardgame::BoardGame &game, const boardgame::MoveSearch &search,
+                                  const std::function<void(boardgame::BoardGame &)> &rig = {})
 {
-    scrabble::SelfPlay play(game, search);
+    boardgame::SelfPlay play(game, search);
     play.afterNewGame = rig;
     EXPECT_TRUE(play.PlayToEnd());
     std::vector<int> scores;
-    for (const scrabble::PlayerInfo &player : game.Players)
+    for (const boardgame::PlayerInfo &player : game.Players)
         scores.push_back(player.Score);
     return GameRecord(game.History(), scores);
 }

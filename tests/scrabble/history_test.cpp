@@ -4,12 +4,12 @@
 
 #include <sstream>
 
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/text.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/text.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 using scrabble_test::SetRack;
 
 TEST(History, LinesAndReport)

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
+#include "boardgames/family/engine/placement_checks.h"
 #include "dictionary/dictionnaire.h"
 #include "dictionary/dictionnaire_lookup.h"
 #include "dictionary/dictionnaire_walk.h"
 #include "dictionary/word_search_results.h"
-#include "scrabble/engine/placement_checks.h"
 
 using dictionnaire::DictionnaireFile;
 using dictionnaire::NodeBlock;
-using namespace scrabble;
+using namespace boardgame;
 
 namespace scrabble_test {
 

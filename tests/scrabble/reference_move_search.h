@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/game_rules.h"
+#include "boardgames/family/engine/move_search.h"
 #include "dictionary/dictionnaire_file.h"
-#include "scrabble/engine/game_rules.h"
-#include "scrabble/engine/move_search.h"
 
 namespace scrabble_test {
 
 class ReferenceMoveSearch {
 public:
     // Reads the file that `dictionary` reads, through a mapping of its own.
-    ReferenceMoveSearch(const TDictionnaire &dictionary, const scrabble::GameRules &rules);
+    ReferenceMoveSearch(const TDictionnaire &dictionary, const boardgame::GameRules &rules);
 
-    std::vector<scrabble::Tcoup> GenerateMoves(const scrabble::Grid &grid, const std::string &letters,
-                                               const scrabble::SearchOptions &options) const;
+    std::vector<boardgame::Tcoup> GenerateMoves(const boardgame::Grid &grid, const std::string &letters,
+                                                const boardgame::SearchOptions &options) const;
 
 private:
     std::vector<std::string> PlaceableWords(const std::string &letters, int maxTiles, int minLength,
@@ -32,15 +32,15 @@ private:
                                             const std::string &pattern,
                                             const std::vector<std::string> &crossChecks,
                                             const std::vector<int> &heights) const;
-    void LineMoves(const scrabble::Grid &grid, const std::string &letters, char dir,
-                   const scrabble::SearchOptions &options, std::vector<scrabble::Tcoup> &out) const;
-    void OpeningMoves(const scrabble::Grid &grid, const std::string &letters,
-                      const scrabble::SearchOptions &options, std::vector<scrabble::Tcoup> &out) const;
-    scrabble::Tcoup Candidate(const scrabble::Grid &grid, const std::string &word, char dir, int col, int row,
-                              const scrabble::SearchOptions &options) const;
+    void LineMoves(const boardgame::Grid &grid, const std::string &letters, char dir,
+                   const boardgame::SearchOptions &options, std::vector<boardgame::Tcoup> &out) const;
+    void OpeningMoves(const boardgame::Grid &grid, const std::string &letters,
+                      const boardgame::SearchOptions &options, std::vector<boardgame::Tcoup> &out) const;
+    boardgame::Tcoup Candidate(const boardgame::Grid &grid, const std::string &word, char dir, int col,
+                               int row, const boardgame::SearchOptions &options) const;
 
     mutable dictionnaire::DictionnaireFile file_;
-    scrabble::GameRules rules_;
+    boardgame::GameRules rules_;
 };
 
 } // namespace scrabble_test

@@ -6,11 +6,11 @@
 #include <random>
 #include <sstream>
 
+#include "boardgames/family/engine/move_search.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/move_search.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 using scrabble_test::SetRack;
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <sstream>
 
+#include "boardgames/family/engine/move.h"
+#include "boardgames/family/engine/scoring.h"
+#include "boardgames/family/engine/text.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/move.h"
-#include "scrabble/engine/scoring.h"
-#include "scrabble/engine/text.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 using scrabble_test::GridFrom;
 
 TEST(Letters, ValuesAndFrenchSet)

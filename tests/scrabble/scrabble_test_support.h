@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/grid.h"
+#include "boardgames/family/engine/self_play.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/grid.h"
-#include "scrabble/engine/self_play.h"
 
 namespace scrabble_test {
 
@@ -47,9 +47,9 @@ inline std::unique_ptr<TDictionnaire> SmallDictionary(const std::string &path,
 }
 
 // Rows of '.', capitals (played tiles) and lower case (played jokers).
-inline scrabble::Grid GridFrom(const std::vector<std::string> &rows)
+inline boardgame::Grid GridFrom(const std::vector<std::string> &rows)
 {
-    scrabble::Grid grid(15);
+    boardgame::Grid grid(15);
     for (int r = 1; r <= int(rows.size()); ++r)
         for (int c = 1; c <= int(rows[std::size_t(r - 1)].size()); ++c) {
             const char ch = rows[std::size_t(r - 1)][std::size_t(c - 1)];
@@ -60,7 +60,7 @@ inline scrabble::Grid GridFrom(const std::vector<std::string> &rows)
 }
 
 // Puts exactly `letters` on the player's rack, in slot order.
-inline void SetRack(scrabble::BoardGame &game, int player, const std::string &letters)
+inline void SetRack(boardgame::BoardGame &game, int player, const std::string &letters)
 {
     game.EmptyRack(player);
     for (std::size_t i = 0; i < letters.size(); ++i)
@@ -68,7 +68,7 @@ inline void SetRack(scrabble::BoardGame &game, int player, const std::string &le
 }
 
 // Plays the letters of a word with no move, from (col, row) across or down.
-inline void PlayWord(scrabble::BoardGame &game, const std::string &word, char dir, int col, int row)
+inline void PlayWord(boardgame::BoardGame &game, const std::string &word, char dir, int col, int row)
 {
     for (std::size_t i = 0; i < word.size(); ++i)
         ASSERT_TRUE(
@@ -78,7 +78,7 @@ inline void PlayWord(scrabble::BoardGame &game, const std::string &word, char di
 // Lays bag tiles on the board, row by row, with no move, until `keep`
 // tiles are left in the bag (a joker as an E): on the empty squares, then
 // on the stacks where tiles stack.
-inline void PileBagOnBoard(scrabble::BoardGame &game, int keep)
+inline void PileBagOnBoard(boardgame::BoardGame &game, int keep)
 {
     const int size = game.Layout().Size();
     for (int level = 1; level <= game.Rules().maxStackHeight; ++level)
@@ -87,7 +87,7 @@ inline void PileBagOnBoard(scrabble::BoardGame &game, int keep)
                 if (game.StackHeight(col, row) >= level)
                     continue;
                 // Refused on a tile of the same letter: the next square takes it.
-                const scrabble::TJeton *tile = game.Bag().back();
+                const boardgame::TJeton *tile = game.Bag().back();
                 game.PlayFromBag(tile->IsJoker ? 'e' : tile->Letter, col, row);
             }
     ASSERT_EQ(game.BagSize(), keep);
@@ -96,14 +96,14 @@ inline void PileBagOnBoard(scrabble::BoardGame &game, int keep)
 // Computers of the given levels play a game to its end through the turn
 // driver, `rig` setting the game up after the new game; false when the game
 // has not ended within `mostTicks` ticks.
-inline bool PlayRiggedGame(scrabble::BoardGame &game, const scrabble::MoveSearch &search,
+inline bool PlayRiggedGame(boardgame::BoardGame &game, const boardgame::MoveSearch &search,
                            const std::vector<int> &levels,
-                           const std::function<void(scrabble::BoardGame &)> &rig, int mostTicks = 2000)
+                           const std::function<void(boardgame::BoardGame &)> &rig, int mostTicks = 2000)
 {
     game.Players.clear();
     for (std::size_t i = 0; i < levels.size(); ++i)
         game.Players.push_back({"Ordinateur " + std::to_string(i + 1), levels[i], 0, {}});
-    scrabble::SelfPlay play(game, search);
+    boardgame::SelfPlay play(game, search);
     play.afterNewGame = rig;
     return play.PlayToEnd(mostTicks);
 }
@@ -111,26 +111,26 @@ inline bool PlayRiggedGame(scrabble::BoardGame &game, const scrabble::MoveSearch
 // The history of a game in which nobody could lay a word: two rounds of
 // moves of `kind` (a pass, or the exchange of the whole rack), each player
 // in turn, then the penalties of the tiles left.
-inline void ExpectScorelessEnd(const scrabble::BoardGame &game, char kind)
+inline void ExpectScorelessEnd(const boardgame::BoardGame &game, char kind)
 {
     const int players = game.PlayerCount();
     const auto &history = game.History();
     ASSERT_GT(int(history.size()), 2 * players);
     for (int i = 0; i < 2 * players; ++i) {
-        const scrabble::Tcoup &move = *history[std::size_t(i)];
+        const boardgame::Tcoup &move = *history[std::size_t(i)];
         EXPECT_EQ(move.Kind, kind) << i << " " << move.Text();
         EXPECT_EQ(move.Player, 1 + i % players) << i;
-        if (kind == scrabble::Exchange) {
+        if (kind == boardgame::Exchange) {
             EXPECT_EQ(int(move.Word.size()), game.RackSize()) << move.Text();
         }
     }
     for (std::size_t i = std::size_t(2 * players); i < history.size(); ++i)
-        EXPECT_EQ(history[i]->Kind, scrabble::Penalty) << history[i]->Text();
+        EXPECT_EQ(history[i]->Kind, boardgame::Penalty) << history[i]->Text();
     EXPECT_TRUE(game.IsGameOver());
 }
 
 // Writes a game's payload and reads it into `back` (given the same players).
-inline void ReadBackInto(const scrabble::BoardGame &game, scrabble::BoardGame &back)
+inline void ReadBackInto(const boardgame::BoardGame &game, boardgame::BoardGame &back)
 {
     std::stringstream stream;
     {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/move_search.h"
+#include "boardgames/family/engine/random.h"
+#include "boardgames/family/engine/self_play.h"
 #include "dictionary/dictionnaire.h"
 #include "reference_move_search.h"
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/move_search.h"
-#include "scrabble/engine/random.h"
-#include "scrabble/engine/self_play.h"
 
-using namespace scrabble;
+using namespace boardgame;
 
 namespace {
 

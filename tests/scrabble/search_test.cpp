@@ -3,17 +3,17 @@
 // square, direction and word; the opening; jokers; ranking and levels.
 #include <gtest/gtest.h>
 
-#include "scrabble/geometry/classic_geometry.h"
+#include "boardgames/scrabble/classic_geometry.h"
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
-#include "scrabble/engine/move_search.h"
-#include "scrabble/engine/proposals.h"
+#include "boardgames/family/engine/move_search.h"
+#include "boardgames/family/engine/proposals.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 using scrabble_test::GridFrom;
 
 namespace {

@@ -8,7 +8,8 @@
 #include "duplicate_test_support.h"
 #include "game_record_golden.h"
 
-using namespace scrabble;
+using namespace boardgame;
+using namespace duplicate;
 
 namespace {
 

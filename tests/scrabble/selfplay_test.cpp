@@ -10,12 +10,12 @@
 #include <map>
 #include <sstream>
 
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/self_play.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/self_play.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "scrabble/engine/turn_driver.h"
+#include "boardgames/family/engine/turn_driver.h"
 
-using scrabble::TurnDriver;
+using boardgame::TurnDriver;
 
 namespace {
 
 // Records what the driver asked, in order; the game ends after `turns` turns.
-class ScriptedHost : public scrabble::TurnHost {
+class ScriptedHost : public boardgame::TurnHost {
 public:
     std::vector<std::string> log;
     std::vector<bool> humans{true, false};

@@ -3,11 +3,11 @@
 // error in its order, the dictionary confirmations and the move it plays.
 #include <gtest/gtest.h>
 
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/text.h"
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/text.h"
 #include "scrabble_test_support.h"
 
-using namespace scrabble;
+using namespace boardgame;
 using scrabble_test::PlayWord;
 using scrabble_test::SetRack;
 

@@ -4,13 +4,13 @@
 // store and the generated dictionary, with the Configuration dialog answered
 // by the test, driven tick by tick; moves are played by square and slot
 // through the window's own geometry.
+#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/scrabble/scrabble_window.h"
 #include "framework/config_dialog.h"
 #include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
 #include "framework/tick_driver.h"
-#include "scrabble/windows/board_game_surface.h"
-#include "scrabble/windows/scrabble_panels.h"
-#include "scrabble/windows/scrabble_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "window_test_support.h"
@@ -28,7 +28,7 @@
 
 namespace window_tests {
 // Whether a joker has been played on the board.
-inline bool JokerPlayed(const scrabble::BoardGame &game)
+inline bool JokerPlayed(const boardgame::BoardGame &game)
 {
     for (const auto &tile : game.Tiles())
         if (tile->IsJoker && tile->IsPlayed())
@@ -39,13 +39,13 @@ inline bool JokerPlayed(const scrabble::BoardGame &game)
 // Every tile and score of two games agree.
 inline void ExpectSameGame(const TFBoardGame &a, const TFBoardGame &b)
 {
-    const scrabble::BoardGame &x = a.Game();
-    const scrabble::BoardGame &y = b.Game();
+    const boardgame::BoardGame &x = a.Game();
+    const boardgame::BoardGame &y = b.Game();
     ASSERT_EQ(x.MoveCount(), y.MoveCount());
     for (int row = 1; row <= x.Layout().Size(); ++row)
         for (int col = 1; col <= x.Layout().Size(); ++col) {
-            const scrabble::TJeton *s = x.At(col, row);
-            const scrabble::TJeton *t = y.At(col, row);
+            const boardgame::TJeton *s = x.At(col, row);
+            const boardgame::TJeton *t = y.At(col, row);
             ASSERT_EQ(s == nullptr, t == nullptr) << col << " " << row;
             if (s != nullptr) {
                 EXPECT_EQ(s->Letter, t->Letter);
@@ -142,8 +142,8 @@ protected:
         Settle();
         SettleWindow(*back);
         ASSERT_TRUE(back->Driver.WaitingForHuman());
-        const scrabble::BoardGame &shown = window->Game();
-        const scrabble::BoardGame &reopened = back->Game();
+        const boardgame::BoardGame &shown = window->Game();
+        const boardgame::BoardGame &reopened = back->Game();
         EXPECT_EQ(reopened.CurrentPlayer, 2);
         for (int p = 1; p <= shown.PlayerCount(); ++p)
             EXPECT_EQ(reopened.RackText(p), shown.RackText(p)) << p;
@@ -167,7 +167,7 @@ protected:
     void ExpectATieAnnouncedAsATie(bool emptyRacks = true)
     {
         Start({5, 5, 5}, 4);
-        scrabble::BoardGame &game = window->Game();
+        boardgame::BoardGame &game = window->Game();
         for (int p = 1; p <= game.PlayerCount(); ++p) {
             if (emptyRacks)
                 game.EmptyRack(p);
@@ -194,7 +194,7 @@ protected:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         window->ExportPicture(buffer, 2);
-        const scrabble::TileRect area = window->Geometry().BoardPicture();
+        const boardgame::TileRect area = window->Geometry().BoardPicture();
         return QImage::fromData(buffer.data(), "BMP")
             .copy(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
     }
@@ -242,7 +242,7 @@ protected:
     // The current player's rack becomes these letters, each tile in place.
     void SetRack(int player, const std::string &letters)
     {
-        scrabble::BoardGame &game = window->Game();
+        boardgame::BoardGame &game = window->Game();
         game.EmptyRack(player);
         for (std::size_t i = 0; i < letters.size(); ++i)
             ASSERT_TRUE(game.TakeFromBag(letters[i], player, int(i) + 1)) << letters[i];
@@ -253,12 +253,12 @@ protected:
     // The centre of a rack slot and of a square, by the window's geometry.
     QPoint SlotPoint(int player, int slot) const
     {
-        const scrabble_ui::PixelPoint p = window->Geometry().SlotCentre(player, slot);
+        const boardgame_ui::PixelPoint p = window->Geometry().SlotCentre(player, slot);
         return QPoint(p.x, p.y);
     }
     QPoint SquarePoint(int col, int row) const
     {
-        const scrabble_ui::PixelPoint p = window->Geometry().SquareCentre(col, row);
+        const boardgame_ui::PixelPoint p = window->Geometry().SquareCentre(col, row);
         return QPoint(p.x, p.y);
     }
 

@@ -3,8 +3,8 @@
 // and which square a point falls on, the colours of the premiums and tiles
 // in the picture, the labels dropped on a tiny board, the blinking cursor,
 // and what the view passes on: clicks, typing keys and the status text.
-#include "scrabble/windows/board_painter.h"
-#include "scrabble/windows/duplicate_board_view.h"
+#include "boardgames/family/window/board_painter.h"
+#include "boardgames/family/window/board_view.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using scrabble::Premium;
-using scrabble_ui::BoardGeometry;
-using scrabble_ui::DuplicateBoard;
-using scrabble_ui::DuplicateBoardView;
+using boardgame::Premium;
+using boardgame_ui::BoardGeometry;
+using boardgame_ui::BoardView;
+using boardgame_ui::ShownBoard;
 
 using window_tests::CountPixels;
 using window_tests::SaveScreenshot;
@@ -61,9 +61,9 @@ bool Light(const QColor &c)
 const QColor kFace(255, 206, 148);
 const QColor kBand(0, 50, 57);
 
-DuplicateBoard SampleBoard()
+ShownBoard SampleBoard()
 {
-    DuplicateBoard board;
+    ShownBoard board;
     board.At(8, 8) = {'M', 1, false};
     board.At(9, 8) = {'O', 1, false};
     board.At(10, 8) = {'T', 1, false};
@@ -118,18 +118,18 @@ TEST(DuplicateBoardGeometry, TheClassicPictureKeepsItsPlaces)
     const BoardGeometry g = BoardGeometry::Classic();
     EXPECT_EQ(g.SquareRect(1, 1), QRect(18, 18, 30, 30));
     EXPECT_EQ(g.SquareRect(15, 15), QRect(18 + 14 * 30, 18 + 14 * 30, 30, 30));
-    EXPECT_EQ(scrabble_ui::BoardPicture().size(), QSize(486, 486));
+    EXPECT_EQ(boardgame_ui::BoardPicture().size(), QSize(486, 486));
     EXPECT_EQ(g.SquareAt(QPoint(17, 17)), std::nullopt);
     EXPECT_EQ(g.SquareAt(QPoint(18 + 7 * 30 + 29, 18 + 7 * 30)), QPoint(8, 8));
 }
 
 TEST(DuplicateBoardPicture, PremiumColoursLabelsAndTilesAtSeveralSizes)
 {
-    const auto &layout = scrabble::BoardLayout::Classic();
+    const auto &layout = boardgame::BoardLayout::Classic();
     for (int side : {510, 280, 221, 84}) {
-        DuplicateBoardView view;
+        BoardView view;
         view.resize(side, side + 40);
-        DuplicateBoard board = SampleBoard();
+        ShownBoard board = SampleBoard();
         board.cursorShown = false;
         view.SetBoard(board);
         const QImage picture = view.Picture();
@@ -161,10 +161,10 @@ TEST(DuplicateBoardPicture, PremiumColoursLabelsAndTilesAtSeveralSizes)
         const int bare =
             CountPixels(picture, band.adjusted(0, 0, -1, -1), [](const QColor &c) { return c == kBand; });
         if (s >= 10) {
-            EXPECT_TRUE(scrabble_ui::LabelsFit(g, scrabble_ui::BoardStyle::Duplicate())) << s;
+            EXPECT_TRUE(boardgame_ui::LabelsFit(g, boardgame_ui::BoardStyle::Duplicate())) << s;
             EXPECT_GT(ink, 4) << s;
         } else {
-            EXPECT_FALSE(scrabble_ui::LabelsFit(g, scrabble_ui::BoardStyle::Duplicate())) << s;
+            EXPECT_FALSE(boardgame_ui::LabelsFit(g, boardgame_ui::BoardStyle::Duplicate())) << s;
             EXPECT_EQ(ink, 0) << s;
             EXPECT_EQ(bare, (s - 1) * (s - 1)) << s;
         }
@@ -175,7 +175,7 @@ TEST(DuplicateBoardPicture, PremiumColoursLabelsAndTilesAtSeveralSizes)
 
 TEST(DuplicateBoardPicture, InksTellPlayedProposedAndJokerLetters)
 {
-    DuplicateBoardView view;
+    BoardView view;
     view.resize(510, 510);
     view.SetBoard(SampleBoard());
     const QImage picture = view.Picture();
@@ -192,7 +192,7 @@ TEST(DuplicateBoardPicture, InksTellPlayedProposedAndJokerLetters)
 
     // A joker is always shown in lower case, another letter in upper case,
     // however the window spells them.
-    DuplicateBoard spelled = SampleBoard();
+    ShownBoard spelled = SampleBoard();
     spelled.At(9, 9).letter = 'E';
     spelled.At(8, 8).letter = 'm';
     view.SetBoard(spelled);
@@ -205,9 +205,9 @@ TEST(DuplicateBoardPicture, InksTellPlayedProposedAndJokerLetters)
 TEST(DuplicateBoardPicture, TheCursorBlinksAsAnUnderline)
 {
     for (int side : {510, 90}) {
-        DuplicateBoardView view;
+        BoardView view;
         view.resize(side, side);
-        DuplicateBoard board = SampleBoard();
+        ShownBoard board = SampleBoard();
         view.SetBoard(board);
         const QRect cursor = view.Geometry().SquareRect(9, 12);
         const auto dark = [](const QColor &c) { return c.lightness() < 40; };
@@ -225,14 +225,14 @@ TEST(DuplicateBoardPicture, TheCursorBlinksAsAnUnderline)
     }
 }
 
-TEST(DuplicateBoardView, ClicksAndTypingKeysArePassedOn)
+TEST(BoardView, ClicksAndTypingKeysArePassedOn)
 {
-    DuplicateBoardView view;
+    BoardView view;
     view.resize(340, 340); // squares of 20
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QSignalSpy clicks(&view, &DuplicateBoardView::squareClicked);
-    QSignalSpy keys(&view, &DuplicateBoardView::keyTyped);
+    QSignalSpy clicks(&view, &BoardView::squareClicked);
+    QSignalSpy keys(&view, &BoardView::keyTyped);
 
     QTest::mouseClick(&view, Qt::LeftButton, {}, view.Geometry().SquareRect(3, 5).center());
     QTest::mouseClick(&view, Qt::LeftButton, {}, view.Geometry().SquareRect(15, 15).bottomRight());
@@ -244,7 +244,7 @@ TEST(DuplicateBoardView, ClicksAndTypingKeysArePassedOn)
     EXPECT_EQ(clicks[2], (QList<QVariant>{-1, -1}));
     EXPECT_TRUE(view.hasFocus());
 
-    using Key = DuplicateBoardView::Key;
+    using Key = BoardView::Key;
     const std::vector<std::pair<Qt::Key, Key>> moves = {
         {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},        {Qt::Key_Up, Key::Up},
         {Qt::Key_Down, Key::Down},     {Qt::Key_Home, Key::Home},          {Qt::Key_End, Key::End},
@@ -271,9 +271,9 @@ TEST(DuplicateBoardView, ClicksAndTypingKeysArePassedOn)
     EXPECT_EQ(keys.count(), 0);
 }
 
-TEST(DuplicateBoardView, StatusOfTheSquareUnderThePointer)
+TEST(BoardView, StatusOfTheSquareUnderThePointer)
 {
-    DuplicateBoardView view;
+    BoardView view;
     view.resize(510, 510);
     view.SetBoard(SampleBoard());
     view.show();

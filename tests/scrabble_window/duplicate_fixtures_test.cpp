@@ -10,11 +10,11 @@
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
+#include "boardgames/duplicate/duplicate_bag_panel.h"
+#include "boardgames/duplicate/duplicate_input_panel.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
 #include "framework/code_page_text.h"
 #include "framework/game_file.h"
-#include "scrabble/windows/duplicate_bag_panel.h"
-#include "scrabble/windows/duplicate_input_panel.h"
-#include "scrabble/windows/duplicate_players_panel.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +33,9 @@ QString Fixture(const char *name)
 
 const QDateTime kSaved(QDate(2026, 12, 10), QTime(14, 0, 0));
 
-bool JokerOnTheBoard(const scrabble::DuplicateGame &game)
+bool JokerOnTheBoard(const duplicate::DuplicateGame &game)
 {
-    for (const scrabble::DuplicateSquare &square : game.Squares())
+    for (const duplicate::DuplicateSquare &square : game.Squares())
         if (square.IsPlayed() && square.IsJoker)
             return true;
     return false;
@@ -87,7 +87,7 @@ protected:
     }
 
     // The top total is the sum of the kept moves, and the rows follow the turns.
-    static void ExpectConsistent(const scrabble::DuplicateGame &game)
+    static void ExpectConsistent(const duplicate::DuplicateGame &game)
     {
         int top = 0;
         for (const auto &move : game.History())
@@ -110,7 +110,7 @@ TEST_F(DuplicateFixturesTest, JustDealtGameWaitsForTheHumanAndTheComputerPropose
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral("Duplicate (") + Fixture("duplicate_started.Ldr") + QLatin1Char(')'));
-    const scrabble::DuplicateGame &game = w->Game();
+    const duplicate::DuplicateGame &game = w->Game();
     EXPECT_EQ(game.DrawNumber(), 1);
     EXPECT_EQ(game.PlayerCount(), 2);
     EXPECT_EQ(game.Player(1).Info.Level, 0);
@@ -130,7 +130,7 @@ TEST_F(DuplicateFixturesTest, MidGameHasItsJokerHistoryAndTotals)
 {
     TFDuplic *w = Open("duplicate_joker.Ldr");
     ASSERT_NE(w, nullptr);
-    const scrabble::DuplicateGame &game = w->Game();
+    const duplicate::DuplicateGame &game = w->Game();
     EXPECT_TRUE(JokerOnTheBoard(game));
     EXPECT_FALSE(game.GameOver);
     EXPECT_GT(game.History().size(), 0u);
@@ -155,9 +155,9 @@ TEST_F(DuplicateFixturesTest, FinishedGameShowsItsWinner)
 {
     TFDuplic *w = Open("duplicate_finished.Ldr");
     ASSERT_NE(w, nullptr);
-    const scrabble::DuplicateGame &game = w->Game();
+    const duplicate::DuplicateGame &game = w->Game();
     EXPECT_TRUE(w->GameOver);
-    EXPECT_EQ(game.Variant(), scrabble::DuplicateVariant::SansPrime);
+    EXPECT_EQ(game.Variant(), duplicate::DuplicateVariant::SansPrime);
     ExpectConsistent(game);
     EXPECT_EQ(form->statusBar()->currentMessage(), w->VictoryText());
     EXPECT_FALSE(w->Players->Input->BT_ok->isEnabled());
@@ -177,8 +177,8 @@ TEST_F(DuplicateFixturesTest, JokerGameKeepsItsVariantAndItsJokerFirst)
 {
     TFDuplic *w = Open("duplicate_joker_game.Ldr");
     ASSERT_NE(w, nullptr);
-    const scrabble::DuplicateGame &game = w->Game();
-    EXPECT_EQ(game.Variant(), scrabble::DuplicateVariant::Joker);
+    const duplicate::DuplicateGame &game = w->Game();
+    EXPECT_EQ(game.Variant(), duplicate::DuplicateVariant::Joker);
     EXPECT_EQ(game.DrawNumber(), 5);
     ExpectConsistent(game);
     if (game.JokersLeft() > 0 && game.Draw().size() == 7) {

@@ -3,12 +3,12 @@
 // for the quiet validation, texts set by the window not, Ok and Valider,
 // enabling), the "Tirage" panel's tiles and clock, the "Masse" panel, and
 // the help page of the game.
+#include "boardgames/duplicate/duplicate_bag_panel.h"
+#include "boardgames/duplicate/duplicate_draw_panel.h"
+#include "boardgames/duplicate/duplicate_input_panel.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
+#include "boardgames/duplicate/duplicate_texts.h"
 #include "framework/help_window.h"
-#include "scrabble/windows/duplicate_bag_panel.h"
-#include "scrabble/windows/duplicate_draw_panel.h"
-#include "scrabble/windows/duplicate_input_panel.h"
-#include "scrabble/windows/duplicate_players_panel.h"
-#include "scrabble/windows/duplicate_texts.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-using scrabble_ui::DuplicateInputPanel;
-using scrabble_ui::ProposalFields;
+using duplicate_ui::DuplicateInputPanel;
+using duplicate_ui::ProposalFields;
 
 using window_tests::CountPixels;
 using window_tests::SaveScreenshot;
@@ -129,7 +129,7 @@ TEST(DuplicateInputPanel, OkValiderAndEnabling)
 
 TEST(DuplicateDrawPanel, TilesForLettersEmptyPlacesAndTheClockInTheCaption)
 {
-    scrabble_ui::DuplicateDrawPanel panel;
+    duplicate_ui::DuplicateDrawPanel panel;
     panel.resize(330, 70);
     panel.SetDraw(QStringLiteral("EA*_-RST"));
     panel.SetElapsed(3723400);
@@ -166,7 +166,7 @@ TEST(DuplicateDrawPanel, TilesForLettersEmptyPlacesAndTheClockInTheCaption)
 
 TEST(DuplicateBagPanel, CountsLettersAndOneLinePerDraw)
 {
-    scrabble_ui::DuplicateBagPanel panel;
+    duplicate_ui::DuplicateBagPanel panel;
     panel.resize(260, 380);
     const QString bag = QStringLiteral("AEEIOUBCDFGHJKLMNPQRSTVWXZ*Y");
     panel.SetBagFacts({7, 21, 1, int(bag.size()), bag});

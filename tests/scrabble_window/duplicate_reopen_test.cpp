@@ -6,11 +6,11 @@
 #include "duplicate_window_fixture.h"
 #include "window_test_support.h"
 
+#include "boardgames/duplicate/duplicate_player_table.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
 #include "framework/code_page_text.h"
 #include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/windows/duplicate_player_table.h"
-#include "scrabble/windows/duplicate_players_panel.h"
 
 #include <QDateTime>
 #include <sstream>

@@ -5,11 +5,11 @@
 #include "duplicate_window_fixture.h"
 #include "window_test_support.h"
 
+#include "boardgames/duplicate/duplicate_bag_panel.h"
+#include "boardgames/duplicate/duplicate_player_table.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
 #include "framework/code_page_text.h"
 #include "framework/game_file.h"
-#include "scrabble/windows/duplicate_bag_panel.h"
-#include "scrabble/windows/duplicate_player_table.h"
-#include "scrabble/windows/duplicate_players_panel.h"
 
 #include <QDateTime>
 #include <QInputDialog>
@@ -19,7 +19,7 @@ TEST_F(DuplicateWindowTest, TwoBestComputersTieAndAreNamedTogether)
 {
     TFDuplic &w = Start({5, 5}, 0, 8);
     ASSERT_TRUE(RunUntil([&] { return w.GameOver; }, 5000));
-    const scrabble::DuplicateGame &game = w.Game();
+    const duplicate::DuplicateGame &game = w.Game();
     ASSERT_EQ(game.Player(1).Info.Score, game.Player(2).Info.Score);
     const QString expected = QStringLiteral("Partie terminée. Égalité entre « %1 » et « %2 » avec %3 points.")
                                  .arg(FromCodePage(game.PlayerName(1)), FromCodePage(game.PlayerName(2)))

@@ -3,9 +3,9 @@
 // his past rows, newest first), the colours and bold of the rows as drawn,
 // the selected player's marker, and a table of 40 players with 20 past draws
 // that scrolls to any player and keeps its place when a row changes.
-#include "scrabble/windows/duplicate_player_table.h"
-#include "scrabble/windows/duplicate_players_panel.h"
-#include "scrabble/windows/duplicate_texts.h"
+#include "boardgames/duplicate/duplicate_player_table.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
+#include "boardgames/duplicate/duplicate_texts.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using scrabble_ui::DuplicatePlayerModel;
-using scrabble_ui::DuplicatePlayerRows;
-using scrabble_ui::DuplicatePlayerTable;
-using scrabble_ui::DuplicateTableRow;
+using duplicate_ui::DuplicatePlayerModel;
+using duplicate_ui::DuplicatePlayerRows;
+using duplicate_ui::DuplicatePlayerTable;
+using duplicate_ui::DuplicateTableRow;
 using Colour = DuplicateTableRow::Colour;
 
 using window_tests::CountPixels;
@@ -144,7 +144,7 @@ TEST(DuplicatePlayerTable, MoveColumnIsGreyBlackOrRedAndTheBestRowBold)
 
 TEST(DuplicatePlayerTable, FortyPlayersWithTwentyDrawsScrollToTheChosenPlayer)
 {
-    scrabble_ui::DuplicatePlayersPanel panel;
+    duplicate_ui::DuplicatePlayersPanel panel;
     panel.resize(560, 520);
     DuplicatePlayerTable &table = *panel.Table;
     table.SetPlayers(Players(40, 20));

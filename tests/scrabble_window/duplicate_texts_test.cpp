@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock of the draw in the caption of the "Tirage" panel.
-#include "scrabble/windows/duplicate_texts.h"
+#include "boardgames/duplicate/duplicate_texts.h"
 
 #include <gtest/gtest.h>
 
-using namespace scrabble_ui;
+using namespace duplicate_ui;
 
 TEST(DuplicateTexts, DrawClockCountsHoursMinutesAndSeconds)
 {

@@ -4,13 +4,13 @@
 // made, the letters a human is typing, the table's scroll position.
 #include "duplicate_window_fixture.h"
 
+#include "boardgames/duplicate/duplicate_input_panel.h"
+#include "boardgames/duplicate/duplicate_player_table.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
+#include "boardgames/family/window/board_view.h"
 #include "framework/code_page_text.h"
 #include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/windows/duplicate_board_view.h"
-#include "scrabble/windows/duplicate_input_panel.h"
-#include "scrabble/windows/duplicate_player_table.h"
-#include "scrabble/windows/duplicate_players_panel.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,9 +19,9 @@
 namespace {
 
 // The best word of the draw laid across the centre, as the fields take it.
-QString BestWordAcrossTheCentre(const scrabble::DuplicateGame &game)
+QString BestWordAcrossTheCentre(const duplicate::DuplicateGame &game)
 {
-    for (const scrabble::Tcoup &move : game.Candidates())
+    for (const boardgame::Tcoup &move : game.Candidates())
         if (move.IsPlacement() &&
             std::none_of(move.Word.begin(), move.Word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             return FromCodePage(move.Word);
@@ -36,7 +36,7 @@ TEST_F(DuplicateWindowTest, ProposalsMadeBeforeASaveCountAfterReopening)
     ASSERT_TRUE(UntilSearched());
     const QString word = BestWordAcrossTheCentre(w.Game());
     ASSERT_FALSE(word.isEmpty());
-    scrabble_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
     input->SetFields({QStringLiteral("H"), QStringLiteral("8"), word});
     input->BT_ok->click();
     w.SelectPlayer(2);
@@ -54,7 +54,7 @@ TEST_F(DuplicateWindowTest, ProposalsMadeBeforeASaveCountAfterReopening)
     ASSERT_TRUE(ReadSavedGameKind(reader).has_value());
     ASSERT_TRUE(window->LoadGame(reader, QStringLiteral("/tmp/propositions.Ldr")));
     window->StopTicks();
-    const scrabble::DuplicateGame &game = window->Game();
+    const duplicate::DuplicateGame &game = window->Game();
     EXPECT_EQ(game.Player(1).Current.Score, first);
     EXPECT_EQ(game.Player(2).Current.Score, second);
     EXPECT_EQ(game.TopPlayer(), first > second ? 1 : 2);
@@ -72,7 +72,7 @@ TEST_F(DuplicateWindowTest, AComputersProposalLeavesTheHumansTypingAlone)
     ASSERT_TRUE(UntilSearched());
     const QString word = BestWordAcrossTheCentre(w.Game());
     ASSERT_GE(word.size(), 2);
-    const scrabble_ui::BoardGeometry g = w.Board->Geometry();
+    const boardgame_ui::BoardGeometry g = w.Board->Geometry();
     QTest::mouseClick(w.Board, Qt::LeftButton, Qt::NoModifier, g.SquareRect(8, 8).center());
     QTest::keyClicks(w.Board, word.left(2));
     const std::string shownDraw = w.Game().DrawShown();
@@ -115,7 +115,7 @@ TEST_F(DuplicateWindowTest, ARedealAndANewGameDropTheOldProposals)
     ASSERT_TRUE(w.Game().Player(1).Current.IsValid());
 
     w.Mchanger->trigger();
-    const scrabble::PlayerRow &row = w.Game().Player(1).Current;
+    const duplicate::PlayerRow &row = w.Game().Player(1).Current;
     EXPECT_FALSE(row.IsPlayed());
     EXPECT_TRUE(row.Word.empty());
     EXPECT_EQ(row.Score, 0);

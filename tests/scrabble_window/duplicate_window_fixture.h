@@ -3,10 +3,10 @@
 // A Duplicate window on a temporary settings store and the generated
 // dictionary, with the Configuration dialog answered by the test and the
 // ticks driven by the test.
+#include "boardgames/duplicate/duplicate_window.h"
+#include "boardgames/family/window/board_game_panels.h"
 #include "framework/config_dialog.h"
 #include "framework/tick_driver.h"
-#include "scrabble/windows/duplicate_window.h"
-#include "scrabble/windows/scrabble_panels.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "window_test_support.h"

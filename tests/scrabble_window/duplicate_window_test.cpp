@@ -6,18 +6,18 @@
 #include "duplicate_window_fixture.h"
 #include "window_test_support.h"
 
+#include "boardgames/duplicate/duplicate_bag_panel.h"
+#include "boardgames/duplicate/duplicate_draw_panel.h"
+#include "boardgames/duplicate/duplicate_input_panel.h"
+#include "boardgames/duplicate/duplicate_player_table.h"
+#include "boardgames/duplicate/duplicate_players_panel.h"
+#include "boardgames/family/window/board_view.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/code_page_text.h"
 #include "framework/dialog_service.h"
 #include "framework/game_file.h"
 #include "framework/painter_page_canvas.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/windows/duplicate_bag_panel.h"
-#include "scrabble/windows/duplicate_board_view.h"
-#include "scrabble/windows/duplicate_draw_panel.h"
-#include "scrabble/windows/duplicate_input_panel.h"
-#include "scrabble/windows/duplicate_player_table.h"
-#include "scrabble/windows/duplicate_players_panel.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -38,12 +38,12 @@ namespace {
 // The best word candidate of the draw without a joker, as the fields take it.
 struct Typed {
     QString coord1, coord2, word;
-    const scrabble::Tcoup *move = nullptr;
+    const boardgame::Tcoup *move = nullptr;
 };
 
-Typed BestPlainCandidate(const scrabble::DuplicateGame &game)
+Typed BestPlainCandidate(const duplicate::DuplicateGame &game)
 {
-    for (const scrabble::Tcoup &move : game.Candidates()) {
+    for (const boardgame::Tcoup &move : game.Candidates()) {
         if (!move.IsPlacement())
             continue;
         if (std::any_of(move.Word.begin(), move.Word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
@@ -56,10 +56,10 @@ Typed BestPlainCandidate(const scrabble::DuplicateGame &game)
     return {};
 }
 
-int Sum(const std::vector<scrabble::PlayerRow> &rows)
+int Sum(const std::vector<duplicate::PlayerRow> &rows)
 {
     int sum = 0;
-    for (const scrabble::PlayerRow &row : rows)
+    for (const duplicate::PlayerRow &row : rows)
         sum += row.Score;
     return sum;
 }
@@ -74,7 +74,7 @@ TEST_F(DuplicateWindowTest, FourComputersPlayToTheEndInEveryVariant)
         TFDuplic &w = Start({5, 4, 3, 1}, variant, 40 + std::uint64_t(variant));
         ASSERT_EQ(w.Game().DrawSize(), variant == 1 ? 8 : 7);
         ASSERT_TRUE(RunUntil([&] { return w.GameOver; }, 5000));
-        const scrabble::DuplicateGame &game = w.Game();
+        const duplicate::DuplicateGame &game = w.Game();
         ASSERT_GT(game.History().size(), 5u);
         // One history line per kept move; the bag panel has a line per draw.
         EXPECT_EQ(w.HistoryPanel->List->count(), int(game.History().size()));
@@ -107,7 +107,7 @@ TEST_F(DuplicateWindowTest, TwoHumansProposeInTheFieldsAndOnTheBoardAndTheBestIs
     ASSERT_NE(best.move, nullptr);
 
     // Player 1 types the best move in the fields and presses Ok.
-    scrabble_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
     input->Coord1->setFocus();
     QTest::keyClicks(input->Coord1, best.coord1);
     QTest::keyClicks(input->Coord2, best.coord2);
@@ -123,12 +123,12 @@ TEST_F(DuplicateWindowTest, TwoHumansProposeInTheFieldsAndOnTheBoardAndTheBestIs
     QTest::keyClicks(input->Numero, QStringLiteral("2"));
     ASSERT_EQ(w.Game().ActivePlayer(), 2);
     EXPECT_TRUE(input->Coord1->text().isEmpty()) << "player 2 has not proposed yet";
-    const scrabble_ui::BoardGeometry g = w.Board->Geometry();
+    const boardgame_ui::BoardGeometry g = w.Board->Geometry();
     QTest::mouseClick(w.Board, Qt::LeftButton, Qt::NoModifier, g.SquareRect(8, 8).center());
     ASSERT_TRUE(w.Game().Cursor().has_value());
     for (const QChar letter : best.word)
         QTest::keyClicks(w.Board, QString(letter));
-    const scrabble::PlayerRow &second = w.Game().Player(2).Current;
+    const duplicate::PlayerRow &second = w.Game().Player(2).Current;
     EXPECT_EQ(FromCodePage(second.Word), best.word);
     EXPECT_EQ(input->Coord1->text(), QStringLiteral("H"));
     EXPECT_EQ(input->Coord2->text(), QStringLiteral("8"));
@@ -146,7 +146,7 @@ TEST_F(DuplicateWindowTest, TwoHumansProposeInTheFieldsAndOnTheBoardAndTheBestIs
     QTest::mouseClick(input->BT_valider, Qt::LeftButton);
     ASSERT_EQ(w.Game().DrawNumber(), draw + 1);
     ASSERT_EQ(w.Game().History().size(), 1u);
-    const scrabble::Tcoup &kept = *w.Game().History()[0];
+    const boardgame::Tcoup &kept = *w.Game().History()[0];
     EXPECT_EQ(kept.Player, top);
     EXPECT_EQ(kept.Score, scores[top]);
     EXPECT_EQ(w.Game().Player(1).Info.Score, scores[1]);
@@ -191,7 +191,7 @@ TEST_F(DuplicateWindowTest, ChangingTheLettersKeepsTheDrawNumberAndOkReportsErro
     ASSERT_TRUE(UntilSearched()) << "the new draw is searched again";
 
     // Coordinates off the board, then a word away from the centre.
-    scrabble_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
     input->SetFields({QStringLiteral("Z"), QStringLiteral("99"), QStringLiteral("MOT")});
     input->BT_ok->click();
     input->SetFields({QStringLiteral("A"), QStringLiteral("1"), FromCodePage(w.Game().Draw().substr(0, 2))});
@@ -224,8 +224,8 @@ TEST_F(DuplicateWindowTest, SavedMidGameReopensWithItsBoardRowsAndHistory)
     ASSERT_TRUE(ReadSavedGameKind(reader).has_value());
     ASSERT_TRUE(again->LoadGame(reader, QStringLiteral("/tmp/duplicate.Ldr")));
     again->StopTicks();
-    const scrabble::DuplicateGame &a = w.Game();
-    const scrabble::DuplicateGame &b = again->Game();
+    const duplicate::DuplicateGame &a = w.Game();
+    const duplicate::DuplicateGame &b = again->Game();
     EXPECT_FALSE(again->PendingConfiguration) << "a loaded game asks no configuration";
     EXPECT_EQ(b.DrawNumber(), a.DrawNumber());
     EXPECT_EQ(b.Bag(), a.Bag());
@@ -262,7 +262,7 @@ TEST_F(DuplicateWindowTest, FortyComputersFillTheTableThatScrolls)
     TFDuplic &w = Start(levels, 0, 3);
     ASSERT_EQ(w.Game().PlayerCount(), 40);
     ASSERT_TRUE(RunUntil([&] { return w.Game().DrawNumber() >= 4 || w.GameOver; }, 400));
-    scrabble_ui::DuplicatePlayerTable *table = w.Players->Table;
+    duplicate_ui::DuplicatePlayerTable *table = w.Players->Table;
     EXPECT_GE(table->Model().rowCount(), 40 * 4);
     QApplication::processEvents();
     SaveScreenshot(w, QStringLiteral("duplicate_40_players"));
@@ -272,7 +272,7 @@ TEST_F(DuplicateWindowTest, ExportsAndThePrintedPageShowTheGame)
 {
     TFDuplic &w = Start({5, 3}, 0, 12);
     ASSERT_TRUE(RunUntil([&] { return w.Game().History().size() >= 2; }, 200));
-    const scrabble::Tcoup &first = *w.Game().History()[0];
+    const boardgame::Tcoup &first = *w.Game().History()[0];
 
     // The text: the board, the history and each player's total and rows.
     const QString text = QString::fromUtf8(TextExportBytes(w, QDateTime::currentDateTime()));
@@ -328,7 +328,7 @@ TEST_F(DuplicateWindowTest, OkAsksToConfirmWordsMissingFromTheDictionary)
             if (i != j && draw[i] != '*' && draw[j] != '*' && !dico->Contains({draw[i], draw[j]}))
                 word = {draw[i], draw[j]};
     ASSERT_FALSE(word.empty()) << draw;
-    scrabble_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
     input->SetFields({QStringLiteral("H"), QStringLiteral("8"), FromCodePage(word)});
 
     dialogs->answers = {Answer::No};

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "scrabble/windows/board_game_window.h"
+#include "boardgames/family/window/board_game_window.h"
 
 namespace window_tests {
 
 inline void ExpectBagFaceDown(TFBoardGame &window)
 {
-    const std::vector<scrabble::TJeton *> &bag = window.Game().Bag();
+    const std::vector<boardgame::TJeton *> &bag = window.Game().Bag();
     ASSERT_GE(bag.size(), 2u);
     const QImage before = window.SurfacePicture();
 
@@ -26,7 +26,7 @@ inline void ExpectBagFaceDown(TFBoardGame &window)
         bool joker;
     };
     std::vector<Face> faces;
-    for (const scrabble::TJeton *tile : bag)
+    for (const boardgame::TJeton *tile : bag)
         faces.push_back({tile->Letter, tile->Value, tile->IsJoker});
     const auto deal = [&](std::size_t shift) {
         for (std::size_t i = 0; i < bag.size(); ++i) {
@@ -41,8 +41,8 @@ inline void ExpectBagFaceDown(TFBoardGame &window)
     deal(0);
 
     // The picture draws tiles where they rest: move both places away.
-    std::vector<std::pair<scrabble::TileRect, scrabble::TileRect>> places;
-    for (scrabble::TJeton *tile : bag) {
+    std::vector<std::pair<boardgame::TileRect, boardgame::TileRect>> places;
+    for (boardgame::TJeton *tile : bag) {
         places.emplace_back(tile->Bounds, tile->Target);
         tile->Bounds = tile->Target = {-100, -100, -70, -70};
     }

@@ -17,10 +17,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "boardgames/family/window/board_view.h"
+#include "boardgames/problems/problem_window.h"
 #include "framework/code_page_text.h"
 #include "framework/help_window.h"
-#include "scrabble/windows/duplicate_board_view.h"
-#include "scrabble/windows/problem_window.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ int SolutionCells(const TFPBScrabble &w)
     int shown = 0;
     for (int row = 1; row <= 15; ++row)
         for (int col = 1; col <= 15; ++col)
-            shown += w.Board().At(col, row).state == scrabble::CellState::Solution;
+            shown += w.Board().At(col, row).state == problems::CellState::Solution;
     return shown;
 }
 
@@ -125,7 +125,7 @@ TEST(ProblemWindow, APositionTypedThenSolvedChosenSortedAndCopied)
     // A space over a letter empties it.
     Click(w, 5, 9);
     QTest::keyClick(w.BoardView, Qt::Key_Space);
-    EXPECT_EQ(w.Board().At(5, 9).state, scrabble::CellState::Empty);
+    EXPECT_EQ(w.Board().At(5, 9).state, problems::CellState::Empty);
 
     // An eight-letter draw with a digit for a joker.
     w.Tirage[7]->setText(QString());
@@ -135,7 +135,7 @@ TEST(ProblemWindow, APositionTypedThenSolvedChosenSortedAndCopied)
     ASSERT_GT(w.Solutions->rowCount(), 20);
     EXPECT_EQ(w.Solutions->rowCount(), int(w.Candidates().size()));
     bool joker = false;
-    for (const scrabble::Tcoup &move : w.Candidates()) {
+    for (const boardgame::Tcoup &move : w.Candidates()) {
         EXPECT_LE(move.TilesPlaced, 7);
         for (const char c : move.Word)
             joker = joker || (c >= 'a' && c <= 'z');
@@ -151,7 +151,7 @@ TEST(ProblemWindow, APositionTypedThenSolvedChosenSortedAndCopied)
     int shown = 0;
     for (int row = 1; row <= 15; ++row)
         for (int col = 1; col <= 15; ++col)
-            shown += w.Board().At(col, row).state == scrabble::CellState::Solution;
+            shown += w.Board().At(col, row).state == problems::CellState::Solution;
     EXPECT_EQ(shown, w.Candidates().front().TilesPlaced);
     window_tests::SaveScreenshot(w, QStringLiteral("problems_solved"));
     w.Solutions->setCurrentCell(w.Solutions->rowCount() - 1, 0);
@@ -159,7 +159,7 @@ TEST(ProblemWindow, APositionTypedThenSolvedChosenSortedAndCopied)
     int again = 0;
     for (int row = 1; row <= 15; ++row)
         for (int col = 1; col <= 15; ++col)
-            again += w.Board().At(col, row).state == scrabble::CellState::Solution;
+            again += w.Board().At(col, row).state == problems::CellState::Solution;
     EXPECT_EQ(again, w.Candidates()[std::size_t(index)].TilesPlaced);
 
     // Sorted by word length, shortest first, and copied in that order.
@@ -186,7 +186,7 @@ TEST(ProblemWindow, AnEmptyBoardGivesMovesThroughTheCentre)
     w.show();
     w.Calcule();
     ASSERT_GT(w.Solutions->rowCount(), 0);
-    for (const scrabble::Tcoup &move : w.Candidates()) {
+    for (const boardgame::Tcoup &move : w.Candidates()) {
         const int last = int(move.Word.size()) - 1;
         EXPECT_TRUE(move.Kind == 'H' ? move.Row == 8 && move.Col <= 8 && move.Col + last >= 8
                                      : move.Col == 8 && move.Row <= 8 && move.Row + last >= 8)
@@ -233,7 +233,7 @@ TEST(ProblemWindow, TheFirstListOfEveryCalculeIsBestFirst)
         QTest::mouseClick(w.BT_calcule, Qt::LeftButton);
         ASSERT_GT(w.Solutions->rowCount(), 10);
         EXPECT_TRUE(BestFirst(w));
-        const scrabble::Tcoup &best = w.Candidates().front();
+        const boardgame::Tcoup &best = w.Candidates().front();
         const QString bestText = QStringLiteral("%1 %2 %3")
                                      .arg(FromCodePage(best.Notation()), FromCodePage(best.Word))
                                      .arg(best.Score);
@@ -274,15 +274,15 @@ TEST(ProblemWindow, AJokerOfTheSolutionShownIsDrawnInLowerCase)
     w.Solutions->setCurrentCell(chosen, 0);
     ASSERT_GT(SolutionCells(w), 0);
 
-    const scrabble_ui::DuplicateBoard shown = w.BoardView->Board();
+    const boardgame_ui::ShownBoard shown = w.BoardView->Board();
     auto picture = [&](bool lower) {
-        scrabble_ui::DuplicateBoard board = shown;
-        for (scrabble_ui::SquareFacts &square : board.squares)
+        boardgame_ui::ShownBoard board = shown;
+        for (boardgame_ui::SquareFacts &square : board.squares)
             if (square.plain && square.joker) {
                 square.letter = lower ? char(square.letter - 'A' + 'a') : square.letter;
                 square.joker = false;
             }
-        scrabble_ui::DuplicateBoardView view;
+        boardgame_ui::BoardView view;
         view.resize(w.BoardView->size());
         view.SetBoard(board);
         return view.Picture();

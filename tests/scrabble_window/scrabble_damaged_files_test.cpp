@@ -6,10 +6,10 @@
 #include "board_game_window_fixture.h"
 #include "support/main_form_fixture.h"
 
+#include "boardgames/family/engine/move_search.h"
 #include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
 #include "mutated_files.h"
-#include "scrabble/engine/move_search.h"
 
 #include <cstdio>
 #include <QFile>
@@ -65,7 +65,7 @@ TEST_F(ScrabbleDamagedFilesTest, ATileLaidThisTurnWithoutOwnerOrSlotIsRefused)
     // both on its square and in its slot.
     TFScrabble *source = Open(Fixture("classic_started.Ldr"));
     ASSERT_NE(source, nullptr);
-    scrabble::TJeton *tile = source->Game().RackTile(1, 3);
+    boardgame::TJeton *tile = source->Game().RackTile(1, 3);
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(source->Game().PlaceTile(tile, 8, 8));
     TFScrabble *reopened = Open(SavedAs(*source, QStringLiteral("posee.Ldr")));
@@ -92,7 +92,7 @@ TEST_F(ScrabbleDamagedFilesTest, ATileLaidThisTurnWithoutOwnerOrSlotIsRefused)
         const QString path = SavedAs(*source, QString::fromLatin1(damage.name));
         tile->Owner = 1;
         tile->Slot = 3;
-        tile->State = scrabble::Placed;
+        tile->State = boardgame::Placed;
         dialogs->asked.clear();
         EXPECT_EQ(Open(path), nullptr);
         EXPECT_EQ(dialogs->Texts("message"), QStringList{FormatMessage(path)});
@@ -104,18 +104,18 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
 {
     TFScrabble *source = Open(Fixture("classic_joker.Ldr"));
     ASSERT_NE(source, nullptr);
-    scrabble::BoardGame &game = source->Game();
-    scrabble::TJeton *played = game.At(8, 8);
+    boardgame::BoardGame &game = source->Game();
+    boardgame::TJeton *played = game.At(8, 8);
     ASSERT_NE(played, nullptr);
     ASSERT_NE(played->Move, nullptr);
-    scrabble::TJeton *racked = game.RackTile(2, 1);
+    boardgame::TJeton *racked = game.RackTile(2, 1);
     ASSERT_NE(racked, nullptr);
     ASSERT_GE(game.MoveCount(), 3);
-    scrabble::Tcoup &first = *game.History()[0];
-    scrabble::Tcoup &second = *game.History()[1];
-    scrabble::Tcoup &third = *game.History()[2];
-    const scrabble::Tcoup *playedBy = played->Move;
-    scrabble::Tcoup stranger = first;
+    boardgame::Tcoup &first = *game.History()[0];
+    boardgame::Tcoup &second = *game.History()[1];
+    boardgame::Tcoup &third = *game.History()[2];
+    const boardgame::Tcoup *playedBy = played->Move;
+    boardgame::Tcoup stranger = first;
     stranger.MoveNumber = 99;
 
     // Each damage is undone by restoring the whole of what it touched.
@@ -127,7 +127,7 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
         {"played tile pointing to a move that does not exist", [&] { played->Move = &stranger; }},
         {"played tile with a letter the set does not have", [&] { played->Letter = '#'; }},
         {"tile worth more than its letter", [&] { played->Value += 5; }},
-        {"rack tile said to be in the bag", [&] { racked->State = scrabble::InBag; }},
+        {"rack tile said to be in the bag", [&] { racked->State = boardgame::InBag; }},
         {"rack tile owned by another player", [&] { racked->Owner = 1; }},
         {"move by a fifth player", [&] { second.Player = 5; }},
         {"moves out of order", [&] { third.MoveNumber = 7; }},
@@ -143,7 +143,7 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
     int n = 0;
     for (const Damage &damage : damages) {
         SCOPED_TRACE(damage.what);
-        const scrabble::Tcoup first0 = first, second0 = second, third0 = third;
+        const boardgame::Tcoup first0 = first, second0 = second, third0 = third;
         const char letter = played->Letter;
         const int value = played->Value;
         const int phase = source->Driver.Phase, step = source->Driver.Step;
@@ -155,7 +155,7 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
         played->Move = playedBy;
         played->Letter = letter;
         played->Value = value;
-        racked->State = scrabble::OnRack;
+        racked->State = boardgame::OnRack;
         racked->Owner = 2;
         source->Driver.Phase = phase;
         source->Driver.Step = step;
@@ -185,15 +185,15 @@ TEST_F(ScrabbleMutatedFilesTest, MutatedFixturesLoadOrAreRefusedAndThenPlaySafel
     window->StopTicks();
     window->seedSource = [] { return std::uint64_t(7); };
     window->show();
-    const scrabble::MoveSearch search(window->Dictionary());
+    const boardgame::MoveSearch search(window->Dictionary());
     int played = 0;
     const int loaded = LoadMutants(
         *window,
         {Fixture("classic_started.Ldr"), Fixture("classic_joker.Ldr"), Fixture("classic_finished.Ldr")},
         GameKindCode::Scrabble, kMutantsPerFixture, 20260314, [&] {
-            scrabble::BoardGame &game = window->Game();
+            boardgame::BoardGame &game = window->Game();
             const int moves = game.MoveCount();
-            const std::vector<scrabble::Tcoup> candidates = game.GenerateMoves(search, game.CurrentPlayer);
+            const std::vector<boardgame::Tcoup> candidates = game.GenerateMoves(search, game.CurrentPlayer);
             EXPECT_FALSE(candidates.empty()); // a pass at least
             window->ProposeMoves();
             if (window->Proposals->List->count() > 0)

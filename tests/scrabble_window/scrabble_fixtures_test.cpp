@@ -47,7 +47,7 @@ protected:
         return window;
     }
 
-    static int HistorySum(const scrabble::BoardGame &game, int player)
+    static int HistorySum(const boardgame::BoardGame &game, int player)
     {
         int sum = 0;
         for (const auto &move : game.History())
@@ -81,20 +81,20 @@ TEST_F(ScrabbleFixturesTest, MidGameHasItsJokerHistoryAndScores)
 {
     TFScrabble *w = Open("classic_joker.Ldr");
     ASSERT_NE(w, nullptr);
-    const scrabble::BoardGame &game = w->Game();
+    const boardgame::BoardGame &game = w->Game();
     EXPECT_EQ(w->Driver.Phase, 11);
     EXPECT_EQ(w->Driver.Step, 0);
     EXPECT_EQ(game.MoveCount(), FIXTURE_JOKER_MOVES);
     ASSERT_EQ(w->HistoryPanel->List->count(), FIXTURE_JOKER_MOVES);
     EXPECT_EQ(w->HistoryPanel->List->item(0)->text(), QString::fromUtf8(FIXTURE_JOKER_LINE1));
-    const scrabble::TJeton *joker = nullptr;
+    const boardgame::TJeton *joker = nullptr;
     for (int col = 1; col <= 15; ++col)
         for (int row = 1; row <= 15; ++row)
-            if (const scrabble::TJeton *tile = game.At(col, row); tile && tile->IsJoker)
+            if (const boardgame::TJeton *tile = game.At(col, row); tile && tile->IsJoker)
                 joker = tile;
     ASSERT_NE(joker, nullptr);
-    EXPECT_TRUE(scrabble::IsLowerLetter(joker->Letter));
-    EXPECT_EQ(joker->State, scrabble::Fixed);
+    EXPECT_TRUE(boardgame::IsLowerLetter(joker->Letter));
+    EXPECT_EQ(joker->State, boardgame::Fixed);
     ASSERT_NE(joker->Move, nullptr);
     EXPECT_NE(joker->Move->Word.find(joker->Letter), std::string::npos);
     for (int p = 1; p <= 2; ++p)
@@ -111,7 +111,7 @@ TEST_F(ScrabbleFixturesTest, FinishedGameEndsWithItsAdjustments)
 {
     TFScrabble *w = Open("classic_finished.Ldr");
     ASSERT_NE(w, nullptr);
-    const scrabble::BoardGame &game = w->Game();
+    const boardgame::BoardGame &game = w->Game();
     EXPECT_TRUE(w->GameOver);
     EXPECT_EQ(w->Driver.Phase, -2);
     EXPECT_EQ(game.PlayerCount(), 3);

@@ -6,7 +6,7 @@
 // was and the window modified. Exports fail the same way and leave nothing.
 #include "support/main_form_fixture.h"
 
-#include "scrabble/windows/scrabble_window.h"
+#include "boardgames/scrabble/scrabble_window.h"
 
 #include <cerrno>
 #include <cstring>

@@ -43,7 +43,7 @@ std::unique_ptr<TFScrabble> Reopen(const QByteArray &bytes, bool *ok)
 }
 
 // Everything that tells one tile from another.
-std::string TileText(const scrabble::TJeton *tile)
+std::string TileText(const boardgame::TJeton *tile)
 {
     if (tile == nullptr)
         return "-";
@@ -55,11 +55,11 @@ std::string TileText(const scrabble::TJeton *tile)
     return out.str();
 }
 
-int PenaltyTotal(const scrabble::BoardGame &game)
+int PenaltyTotal(const boardgame::BoardGame &game)
 {
     int total = 0;
     for (const auto &move : game.History())
-        if (move->Kind == scrabble::Penalty)
+        if (move->Kind == boardgame::Penalty)
             total -= move->Score;
     return total;
 }
@@ -108,21 +108,21 @@ TEST_F(ScrabbleWindowTest, FourComputersPlayToTheEndWithTheAdjustments)
             wentOut = p;
     std::size_t first = history.size();
     while (first > 0 &&
-           (history[first - 1]->Kind == scrabble::Penalty || history[first - 1]->Kind == scrabble::Bonus))
+           (history[first - 1]->Kind == boardgame::Penalty || history[first - 1]->Kind == boardgame::Bonus))
         --first;
     int penalties = 0;
     for (std::size_t i = first; i < history.size(); ++i) {
-        const scrabble::Tcoup &move = *history[i];
-        if (move.Kind == scrabble::Penalty) {
+        const boardgame::Tcoup &move = *history[i];
+        if (move.Kind == boardgame::Penalty) {
             ++penalties;
             int sum = 0;
             for (const char c : w.Game().RackText(move.Player))
-                sum += scrabble::LetterValue(c);
+                sum += boardgame::LetterValue(c);
             EXPECT_EQ(move.Score, -sum);
         }
     }
     if (wentOut != 0 && PenaltyTotal(w.Game()) > 0) {
-        EXPECT_EQ(history.back()->Kind, scrabble::Bonus);
+        EXPECT_EQ(history.back()->Kind, boardgame::Bonus);
         EXPECT_EQ(history.back()->Player, wentOut);
         EXPECT_EQ(history.back()->Score, PenaltyTotal(w.Game()));
     }
@@ -168,8 +168,8 @@ TEST_F(ScrabbleWindowTest, SavedMidGameReopensWithEveryTileScoreLineAndPhase)
     bool ok = false;
     auto again = Reopen(bytes, &ok);
     ASSERT_TRUE(ok);
-    const scrabble::BoardGame &a = w.Game();
-    const scrabble::BoardGame &b = again->Game();
+    const boardgame::BoardGame &a = w.Game();
+    const boardgame::BoardGame &b = again->Game();
     for (int col = 1; col <= 15; ++col)
         for (int row = 1; row <= 15; ++row)
             EXPECT_EQ(TileText(a.At(col, row)), TileText(b.At(col, row))) << col << ' ' << row;

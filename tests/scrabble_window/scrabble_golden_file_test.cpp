@@ -74,7 +74,7 @@ protected:
     {
         Start({0, 5, 1, 0}, 4242);
         TFconfig &config = window->Config();
-        scrabble::BoardGame &game = window->Game();
+        boardgame::BoardGame &game = window->Game();
         for (int n = 1; n <= 4; ++n) {
             config.Players[n].Name = kNames[n - 1];
             game.Players[std::size_t(n - 1)].Name = ToCodePage(kNames[n - 1]);
@@ -107,7 +107,7 @@ protected:
     // Fills the player's empty slots, in slot order, with these letters.
     void Rack(int player, const std::string &letters)
     {
-        scrabble::BoardGame &game = window->Game();
+        boardgame::BoardGame &game = window->Game();
         std::size_t next = 0;
         for (int slot = 1; slot <= 7 && next < letters.size(); ++slot) {
             if (game.RackTile(player, slot) == nullptr) {
@@ -116,11 +116,11 @@ protected:
         }
     }
 
-    void Play(const scrabble::InputFields &fields)
+    void Play(const boardgame::InputFields &fields)
     {
-        scrabble::BoardGame &game = window->Game();
-        const scrabble::InputResult result = game.ValidateInput(fields, nullptr, {});
-        ASSERT_EQ(result.outcome, scrabble::InputResult::Played) << fields.word << ": " << result.Message();
+        boardgame::BoardGame &game = window->Game();
+        const boardgame::InputResult result = game.ValidateInput(fields, nullptr, {});
+        ASSERT_EQ(result.outcome, boardgame::InputResult::Played) << fields.word << ": " << result.Message();
         game.NextPlayer();
         window->Config().NextPlayer();
     }
@@ -143,7 +143,7 @@ TEST_F(ScrabbleGoldenFileTest, DISABLED_WriteGoldenFile)
 TEST_F(ScrabbleGoldenFileTest, ASavedGameHasTheLayoutOfTheGoldenFile)
 {
     BuildKnownGame();
-    const scrabble::BoardGame &game = window->Game();
+    const boardgame::BoardGame &game = window->Game();
     const TFconfig &config = window->Config();
     // The numbers that sit side by side in the file differ from one another.
     std::vector<int> numbers = {config.PlayerCount,   config.CurrentPlayer, ToInt(window->GameKind),
@@ -177,7 +177,7 @@ TEST_F(ScrabbleGoldenOpenTest, TheGoldenFileOpensWithItsKnownState)
     ASSERT_NE(w, nullptr);
     w->StopTicks();
     const TFconfig &config = w->Config();
-    const scrabble::BoardGame &game = w->Game();
+    const boardgame::BoardGame &game = w->Game();
     EXPECT_EQ(config.PlayerCount, 4);
     EXPECT_EQ(config.CurrentPlayer, 2);
     EXPECT_FALSE(config.AllComputers);

@@ -4,14 +4,14 @@
 // its score, history line and next player, the errors through the dialog
 // interface, a joker given its letter from the keyboard.
 #include "board_game_window_fixture.h"
-#include "scrabble/geometry/classic_geometry.h"
+#include "boardgames/scrabble/classic_geometry.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
-using scrabble::TJeton;
+using boardgame::TJeton;
 
 namespace {
 const QString kCentreError =
@@ -53,7 +53,7 @@ TEST_F(ScrabbleWindowTest, HumanWordByMouseIsScoredRecordedAndPassesTheTurn)
     Drag(SlotPoint(1, 2), SquarePoint(8, 8));
     Drag(SlotPoint(1, 3), SquarePoint(9, 8));
     EXPECT_EQ(w.Game().At(7, 8)->Letter, 'M');
-    EXPECT_EQ(w.Game().At(9, 8)->State, scrabble::Matched);
+    EXPECT_EQ(w.Game().At(9, 8)->State, boardgame::Matched);
     // The input panel follows the tiles laid.
     EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("H"));
     EXPECT_EQ(w.Pnl_ctrl->Coord2->text(), QStringLiteral("7"));
@@ -73,7 +73,7 @@ TEST_F(ScrabbleWindowTest, HumanWordByMouseIsScoredRecordedAndPassesTheTurn)
     EXPECT_EQ(w.HistoryPanel->List->item(0)->text(),
               QStringLiteral("1 %1  H 7 MOT 8 pts. (%2)")
                   .arg(QString::fromLatin1(rack), w.Config().Players[1].Name));
-    EXPECT_EQ(w.Game().At(8, 8)->State, scrabble::Fixed);
+    EXPECT_EQ(w.Game().At(8, 8)->State, boardgame::Fixed);
     EXPECT_EQ(w.Game().RackTile(1, 1), nullptr);
 
     Settle();
@@ -97,7 +97,7 @@ TEST_F(ScrabbleWindowTest, InvalidMoveShowsItsErrorAndTheTurnGoesOn)
     EXPECT_EQ(w.Game().MoveCount(), 0);
     EXPECT_EQ(w.Driver.Phase, 1);
     EXPECT_EQ(w.Driver.Step, 1);
-    EXPECT_EQ(w.Game().At(1, 1)->State, scrabble::Placed);
+    EXPECT_EQ(w.Game().At(1, 1)->State, boardgame::Placed);
     EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("MO")); // kept for a correction
 
     // A word missing from the dictionary is confirmed; No abandons silently.
@@ -126,9 +126,9 @@ TEST_F(ScrabbleWindowTest, InvalidMoveShowsItsErrorAndTheTurnGoesOn)
     EXPECT_EQ(dialogs->Texts(QStringLiteral("question")).last(),
               QStringLiteral("Voulez vous passer votre tour ?"));
     ASSERT_EQ(w.Game().MoveCount(), 1);
-    EXPECT_EQ(w.Game().History()[0]->Kind, scrabble::Pass);
+    EXPECT_EQ(w.Game().History()[0]->Kind, boardgame::Pass);
     EXPECT_EQ(w.Game().At(8, 8), nullptr);
-    EXPECT_EQ(w.Game().RackTile(1, 7)->State, scrabble::OnRack);
+    EXPECT_EQ(w.Game().RackTile(1, 7)->State, boardgame::OnRack);
     Settle();
     EXPECT_EQ(w.Game().CurrentPlayer, 2);
 }
@@ -141,7 +141,7 @@ TEST_F(ScrabbleWindowTest, DropOnAnOccupiedSquareSendsTheTileBack)
     TJeton *o = w.Game().RackTile(1, 2);
     Drag(SlotPoint(1, 2), SquarePoint(8, 8));
     EXPECT_EQ(w.Game().At(8, 8)->Letter, 'M');
-    EXPECT_EQ(o->State, scrabble::OnRack);
+    EXPECT_EQ(o->State, boardgame::OnRack);
     EXPECT_FALSE(o->Selected);
     EXPECT_EQ(w.DraggedTile, nullptr);
     Settle();
@@ -160,7 +160,7 @@ TEST_F(ScrabbleWindowTest, DropOnAnOccupiedSquareSendsTheTileBack)
     EXPECT_EQ(w.Game().At(8, 9), o);
     Drag(SquarePoint(8, 9), QPoint(600, 30 * 12));
     EXPECT_EQ(w.Game().At(8, 9), nullptr);
-    EXPECT_EQ(o->State, scrabble::OnRack);
+    EXPECT_EQ(o->State, boardgame::OnRack);
 }
 
 TEST_F(ScrabbleWindowTest, DropOnAnotherSlotSwapsTheTwoTiles)
@@ -192,7 +192,7 @@ TEST_F(ScrabbleWindowTest, ExchangeAreaFillsTheFieldsAndIsRefusedWithSixTilesInT
     const QPoint exchange(600, 440);
     Drag(SlotPoint(1, 2), exchange);
     TJeton *b = w.Game().RackTile(1, 2);
-    EXPECT_EQ(b->State, scrabble::InExchange);
+    EXPECT_EQ(b->State, boardgame::InExchange);
     EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("E"));
     EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("B "));
     Drag(SlotPoint(1, 5), exchange);
@@ -203,10 +203,10 @@ TEST_F(ScrabbleWindowTest, ExchangeAreaFillsTheFieldsAndIsRefusedWithSixTilesInT
     EXPECT_EQ(w.Driver.Step, 2);
     RunUntil([&] { return w.Driver.Step != 2; }, 200);
     ASSERT_EQ(w.Game().MoveCount(), 1);
-    EXPECT_EQ(w.Game().History()[0]->Kind, scrabble::Exchange);
+    EXPECT_EQ(w.Game().History()[0]->Kind, boardgame::Exchange);
     EXPECT_EQ(w.Game().History()[0]->Word, "BE");
     EXPECT_EQ(w.Game().BagSize(), bag + 2);
-    EXPECT_EQ(b->State, scrabble::InBag);
+    EXPECT_EQ(b->State, boardgame::InBag);
     Settle();
 
     // Player 2: the bag brought down to 6 tiles.
@@ -220,7 +220,7 @@ TEST_F(ScrabbleWindowTest, ExchangeAreaFillsTheFieldsAndIsRefusedWithSixTilesInT
     }
     TJeton *tile = w.Game().RackTile(2, 1);
     Drag(SlotPoint(2, 1), exchange);
-    EXPECT_EQ(tile->State, scrabble::OnRack);
+    EXPECT_EQ(tile->State, boardgame::OnRack);
     EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QString());
     Settle();
     EXPECT_EQ(tile->Bounds, scrabble_ui::ClassicGeometry::Instance().PositionFor(*tile, w.Game().random));
@@ -240,14 +240,14 @@ TEST_F(ScrabbleWindowTest, TilesLeftInTheExchangeAreaGoHomeWhenTheTurnEndsOtherw
     SetRack(1, "ABCDEFG");
     TJeton *b = w.Game().RackTile(1, 2);
     Drag(SlotPoint(1, 2), QPoint(600, 440));
-    ASSERT_EQ(b->State, scrabble::InExchange);
+    ASSERT_EQ(b->State, boardgame::InExchange);
     // The player changes his mind and passes instead.
     w.Pnl_ctrl->Clear();
     dialogs->answers = {Answer::Yes};
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
-    EXPECT_EQ(w.Game().History()[0]->Kind, scrabble::Pass);
-    EXPECT_EQ(b->State, scrabble::OnRack);
+    EXPECT_EQ(w.Game().History()[0]->Kind, boardgame::Pass);
+    EXPECT_EQ(b->State, boardgame::OnRack);
     Settle();
     EXPECT_EQ(b->Bounds, scrabble_ui::ClassicGeometry::Instance().PositionFor(
                              *b, w.Game().random)); // back on its rack, not in the bag area
@@ -287,7 +287,7 @@ TEST_F(ScrabbleWindowTest, SelectedJokerTakesTypedLettersAndIsPlayedInLowerCase)
 
 TEST_F(ScrabbleWindowTest, CoordinateFieldsKeepOnlyTheirCharacters)
 {
-    using scrabble_ui::InputPanel;
+    using boardgame_ui::InputPanel;
     EXPECT_TRUE(InputPanel::AcceptedCoordinateKey(QStringLiteral("H")));
     EXPECT_TRUE(InputPanel::AcceptedCoordinateKey(QStringLiteral("8")));
     EXPECT_TRUE(InputPanel::AcceptedCoordinateKey(QStringLiteral("o")));

@@ -81,7 +81,7 @@ TEST_F(ScrabbleWindowTest, StatusTextsDescribeSquaresBagAndRackTiles)
     EXPECT_TRUE(bag.startsWith(QStringLiteral("%1 lettres dans la masse. ").arg(w.Game().BagSize())));
     EXPECT_EQ(bag.size(), QStringLiteral("%1 lettres dans la masse.  ").arg(w.Game().BagSize()).size() +
                               w.Game().BagSize());
-    const scrabble::TJeton *tile = w.Game().RackTile(1, 4);
+    const boardgame::TJeton *tile = w.Game().RackTile(1, 4);
     const QString onRack = w.DescriptionAt(SlotPoint(1, 4));
     EXPECT_EQ(onRack, QStringLiteral("Lettre «%1» %2")
                           .arg(QChar::fromLatin1(tile->Letter))

@@ -11,8 +11,8 @@
 #include <QSize>
 #include <vector>
 
-#include "scrabble/windows/board_game_window.h"
-#include "scrabble/windows/scrabble_panels.h"
+#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_window.h"
 
 namespace window_tests {
 

@@ -14,7 +14,7 @@ std::string TopWordRecord(std::uint64_t seed, int boardSize, const std::vector<i
 {
     static const std::unique_ptr<TDictionnaire> dico = TDictionnaire::Create(LUDORINE_TEST_DICTIONARY, 'R');
     topword::Game game(seed, boardSize);
-    const scrabble::MoveSearch search(*dico, game.Rules());
+    const boardgame::MoveSearch search(*dico, game.Rules());
     scrabble_test::SeatComputers(game, levels);
     return scrabble_test::SelfPlayRecord(game, search);
 }

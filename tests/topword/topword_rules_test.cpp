@@ -6,13 +6,13 @@
 
 #include <sstream>
 
+#include "boardgames/family/engine/text.h"
 #include "boardgames/topword/topword_game.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/text.h"
 #include "scrabble_test_support.h"
 
-using scrabble::InputFields;
-using scrabble::InputResult;
+using boardgame::InputFields;
+using boardgame::InputResult;
 using scrabble_test::PlayWord;
 using scrabble_test::SetRack;
 using topword::Game;
@@ -31,7 +31,7 @@ void StartedGame(Game &game)
 {
     game.Players = {{"Alice", 0, 0, {}}, {"Bruno", 0, 0, {}}};
     game.NewGame();
-    game.RecordMove(scrabble::Tcoup::MakePass(2));
+    game.RecordMove(boardgame::Tcoup::MakePass(2));
 }
 
 int Count(const std::string &text, char c)
@@ -43,14 +43,14 @@ int Count(const std::string &text, char c)
 
 TEST(TopWordRules, TheSetAndTheTwoBoards)
 {
-    const scrabble::TileSet set = topword::TopWordTileSet();
+    const boardgame::TileSet set = topword::TopWordTileSet();
     EXPECT_EQ(set.TileCount(), 113);
     EXPECT_EQ(set.jokers, 0);
     EXPECT_EQ(set.letters.substr(0, 24), std::string(15, 'E') + std::string(9, 'S'));
     EXPECT_EQ(Count(set.letters, 'X'), 11);
     EXPECT_EQ(set.letters.back(), 'W');
-    const std::vector<scrabble::SquarePos> large{{5, 5}, {6, 5}, {5, 6}, {6, 6}};
-    const std::vector<scrabble::SquarePos> small{{4, 4}, {5, 4}, {4, 5}, {5, 5}};
+    const std::vector<boardgame::SquarePos> large{{5, 5}, {6, 5}, {5, 6}, {6, 6}};
+    const std::vector<boardgame::SquarePos> small{{4, 4}, {5, 4}, {4, 5}, {5, 5}};
     EXPECT_EQ(topword::Layout(10).StartSquares(), large);
     EXPECT_EQ(topword::Layout(8).StartSquares(), small);
     EXPECT_EQ(topword::Rules(8).layout->Size(), 8);
@@ -104,7 +104,7 @@ TEST(TopWordScoring, CoveringLettersCountsTheHeights)
     EXPECT_EQ(game.At(5, 5)->StackLevel, 1);
     EXPECT_EQ(game.StackTile(5, 5, 2)->StackLevel, 2);
     EXPECT_EQ(game.StackTile(5, 5, 2)->StackHeight, 2);
-    EXPECT_EQ(game.SquareDescription(5, 5).find(scrabble::CodePage(" placé sur : I.")) != std::string::npos,
+    EXPECT_EQ(game.SquareDescription(5, 5).find(boardgame::CodePage(" placé sur : I.")) != std::string::npos,
               true)
         << game.SquareDescription(5, 5);
 
@@ -268,7 +268,7 @@ TEST(TopWordStacks, LiftingATileLaidThisTurnUncoversTheOneBelow)
     StartedGame(game);
     PlayWord(game, "LE", 'H', 5, 5);
     SetRack(game, 1, "SAIETTR");
-    scrabble::TJeton *s = game.RackTile(1, 1);
+    boardgame::TJeton *s = game.RackTile(1, 1);
     ASSERT_TRUE(game.PlaceTile(s, 5, 5));
     EXPECT_EQ(game.At(5, 5), s);
     EXPECT_EQ(game.StackHeight(5, 5), 2);
@@ -279,7 +279,7 @@ TEST(TopWordStacks, LiftingATileLaidThisTurnUncoversTheOneBelow)
     EXPECT_EQ(game.At(5, 5)->Letter, 'L');
     EXPECT_EQ(game.StackHeight(5, 5), 1);
     EXPECT_EQ(game.At(5, 5)->StackHeight, 1);
-    EXPECT_EQ(s->State, scrabble::OnRack);
+    EXPECT_EQ(s->State, boardgame::OnRack);
     // A played tile is never lifted.
     EXPECT_FALSE(game.LiftTile(game.At(5, 5)));
 }
@@ -294,13 +294,13 @@ TEST(TopWordEnd, PenaltiesOfFiveATileAndTheBonus)
     SetRack(game, 3, "C");
     game.ApplyEndOfGame();
     ASSERT_EQ(game.MoveCount(), 3);
-    const scrabble::Tcoup &first = *game.History()[0];
+    const boardgame::Tcoup &first = *game.History()[0];
     EXPECT_EQ(first.Kind, 'S');
     EXPECT_EQ(first.Score, -10);
     EXPECT_EQ(first.Row, -10);
     EXPECT_EQ(first.Col, -10);
     EXPECT_EQ(game.History()[1]->Score, -5);
-    const scrabble::Tcoup &bonus = *game.History()[2];
+    const boardgame::Tcoup &bonus = *game.History()[2];
     EXPECT_EQ(bonus.Kind, 'B');
     EXPECT_EQ(bonus.Player, 1);
     EXPECT_EQ(bonus.Score, 15);

@@ -9,13 +9,13 @@
 #include <functional>
 #include <map>
 
+#include "boardgames/family/engine/move_search.h"
+#include "boardgames/family/engine/self_play.h"
 #include "boardgames/topword/topword_game.h"
-#include "scrabble/engine/move_search.h"
-#include "scrabble/engine/self_play.h"
 #include "scrabble_test_support.h"
 
-using scrabble::InputFields;
-using scrabble::InputResult;
+using boardgame::InputFields;
+using boardgame::InputResult;
 using topword::Game;
 
 namespace {
@@ -35,7 +35,7 @@ void Prepare(Game &game, const Position &position, bool started)
     game.Players = {{"Alice", 0, 0, {}}, {"Bruno", 0, 0, {}}};
     game.NewGame();
     if (started)
-        game.RecordMove(scrabble::Tcoup::MakePass(2));
+        game.RecordMove(boardgame::Tcoup::MakePass(2));
     position(game);
 }
 
@@ -50,7 +50,7 @@ Placements Accepted(const TDictionnaire &dico, const Position &position, bool st
         for (const char dir : {'H', 'V'})
             for (int row = 1; row <= size; ++row)
                 for (int col = 1; col <= size; ++col) {
-                    const std::string rowText(1, scrabble::RowLetter(row));
+                    const std::string rowText(1, boardgame::RowLetter(row));
                     const InputFields fields = dir == 'H'
                                                    ? InputFields{rowText, std::to_string(col), word, {}}
                                                    : InputFields{std::to_string(col), rowText, word, {}};
@@ -73,9 +73,9 @@ Placements Searched(const TDictionnaire &dico, const Position &position, bool st
 {
     Game game(1);
     Prepare(game, position, started);
-    const scrabble::MoveSearch search(dico, game.Rules());
+    const boardgame::MoveSearch search(dico, game.Rules());
     Placements found;
-    for (const scrabble::Tcoup &move : game.GenerateMoves(search, 1)) {
+    for (const boardgame::Tcoup &move : game.GenerateMoves(search, 1)) {
         EXPECT_NE(move.Kind, 'E');
         if (move.IsPlacement())
             found[move.Notation() + " " + move.Word] = move.Score;
@@ -151,11 +151,11 @@ TEST(TopWordOpening, OneCentralColumnAndOneCentralRowOnEachBoard)
         game.Players = {{"Alice", 0, 0, {}}, {"Bruno", 0, 0, {}}};
         game.NewGame();
         scrabble_test::SetRack(game, 1, "MOTSXXX");
-        const scrabble::MoveSearch search(*dico, game.Rules());
+        const boardgame::MoveSearch search(*dico, game.Rules());
         const int centre = size / 2; // 5 on the large board, 4 on the small one
         std::vector<int> downStarts;
         std::vector<int> acrossStarts;
-        for (const scrabble::Tcoup &move : game.GenerateMoves(search, 1)) {
+        for (const boardgame::Tcoup &move : game.GenerateMoves(search, 1)) {
             if (!move.IsPlacement())
                 continue;
             EXPECT_EQ(move.Word, "MOTS");
@@ -180,7 +180,7 @@ TEST(TopWordOpening, OneCentralColumnAndOneCentralRowOnEachBoard)
 namespace {
 
 // The rules every board keeps: stacks of at most 5, no letter on its own.
-void ExpectSoundStacks(const scrabble::BoardGame &game)
+void ExpectSoundStacks(const boardgame::BoardGame &game)
 {
     const int size = game.Layout().Size();
     for (int row = 1; row <= size; ++row)
@@ -188,7 +188,7 @@ void ExpectSoundStacks(const scrabble::BoardGame &game)
             const int height = game.StackHeight(col, row);
             ASSERT_LE(height, topword::kMaxStackHeight);
             for (int level = 1; level <= height; ++level) {
-                const scrabble::TJeton *tile = game.StackTile(col, row, level);
+                const boardgame::TJeton *tile = game.StackTile(col, row, level);
                 ASSERT_EQ(tile->StackLevel, level);
                 ASSERT_EQ(tile->StackHeight, height);
                 ASSERT_TRUE(tile->IsPlayed());
@@ -208,11 +208,11 @@ TEST(TopWordGames, FourComputersPlayToTheEndOnBothBoards)
     for (const int size : {topword::kLargeBoard, topword::kSmallBoard}) {
         Game game(21 + std::uint64_t(size), size);
         game.Players = {{"A", 5, 0, {}}, {"B", 4, 0, {}}, {"C", 2, 0, {}}, {"D", 1, 0, {}}};
-        const scrabble::MoveSearch search(*dico, game.Rules());
-        scrabble::SelfPlay play(game, search);
+        const boardgame::MoveSearch search(*dico, game.Rules());
+        boardgame::SelfPlay play(game, search);
         int highest = 0;
         int words = 0;
-        play.afterMove = [&](const scrabble::Tcoup &move, const scrabble::Grid &) {
+        play.afterMove = [&](const boardgame::Tcoup &move, const boardgame::Grid &) {
             // A computer without a word changes its whole rack.
             if (move.Kind == 'E') {
                 EXPECT_EQ(move.Word.size(), 7u);
@@ -247,16 +247,16 @@ TEST(TopWordGames, ComputersWhoCannotPlayExchangeThenEndTheGame)
     for (const int size : {topword::kLargeBoard, topword::kSmallBoard}) {
         SCOPED_TRACE(size);
         Game game(5, size);
-        const scrabble::MoveSearch search(*dico, game.Rules());
+        const boardgame::MoveSearch search(*dico, game.Rules());
         const auto rig = [](int keep) {
-            return [keep](scrabble::BoardGame &g) {
+            return [keep](boardgame::BoardGame &g) {
                 scrabble_test::SetRack(g, 1, "ZWJXXXX");
                 g.DrawTiles();
                 scrabble_test::PileBagOnBoard(g, keep);
             };
         };
         ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 2}, rig(11)));
-        scrabble_test::ExpectScorelessEnd(game, scrabble::Exchange);
+        scrabble_test::ExpectScorelessEnd(game, boardgame::Exchange);
         EXPECT_EQ(game.History()[0]->Word, "ZWJXXXX");
         EXPECT_EQ(game.BagSize(), 11);
         // -5 a tile left on each rack.
@@ -265,6 +265,6 @@ TEST(TopWordGames, ComputersWhoCannotPlayExchangeThenEndTheGame)
         // Too few tiles to exchange: four computers pass two rounds long.
         Game low(5, size);
         ASSERT_TRUE(scrabble_test::PlayRiggedGame(low, search, {1, 3, 4, 5}, rig(5)));
-        scrabble_test::ExpectScorelessEnd(low, scrabble::Pass);
+        scrabble_test::ExpectScorelessEnd(low, boardgame::Pass);
     }
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-QRect ToQRect(const scrabble::TileRect &r)
+QRect ToQRect(const boardgame::TileRect &r)
 {
     return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
@@ -150,7 +150,7 @@ TEST_F(TopWordLayoutTest, TheHumansTwoLastMovesShowUnderTheRack)
     const QRect line = ToQRect(w.TopGeometry().PreviousMoveLine(1));
     const QImage shown = w.grab().toImage().copy(line);
     w.Game().Players[0].LastMoveText.clear();
-    w.Game().RecordMove(scrabble::Tcoup::MakePass(1));
+    w.Game().RecordMove(boardgame::Tcoup::MakePass(1));
     ASSERT_TRUE(w.TopGame().PreviousMoveText(1).empty());
     w.Redraw();
     EXPECT_NE(shown, w.grab().toImage().copy(line));

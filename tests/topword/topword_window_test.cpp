@@ -32,7 +32,7 @@ QString Fixture(const char *name)
 
 const QDateTime kSaved(QDate(2026, 12, 10), QTime(15, 0, 0));
 
-int HighestStack(const scrabble::BoardGame &game)
+int HighestStack(const boardgame::BoardGame &game)
 {
     int highest = 0;
     for (int row = 1; row <= game.Layout().Size(); ++row)
@@ -101,14 +101,14 @@ TEST_F(TopWordWindowTest, HumanLaysKiwiWithTheMouseAndCoversALetter)
     Settle();
     EXPECT_EQ(w.Game().StackHeight(5, 5), 1);
     EXPECT_EQ(w.Game().At(5, 5)->Letter, 'W');
-    EXPECT_EQ(w.Game().RackTile(1, 1)->State, scrabble::OnRack);
+    EXPECT_EQ(w.Game().RackTile(1, 1)->State, boardgame::OnRack);
     EXPECT_TRUE(w.Pnl_ctrl->Mot->text().isEmpty());
     // Its own letter refuses the tile: it goes back to the rack.
     SetRack(1, "ISEEEEE");
     Drag(SlotPoint(1, 1), SquarePoint(4, 5));
     Settle();
     EXPECT_EQ(w.Game().StackHeight(4, 5), 1);
-    EXPECT_EQ(w.Game().RackTile(1, 1)->State, scrabble::OnRack);
+    EXPECT_EQ(w.Game().RackTile(1, 1)->State, boardgame::OnRack);
 }
 
 TEST_F(TopWordWindowTest, FullStacksAndTilesLaidThisTurnRefuseDrops)
@@ -119,14 +119,14 @@ TEST_F(TopWordWindowTest, FullStacksAndTilesLaidThisTurnRefuseDrops)
     Drag(SlotPoint(1, 1), SquarePoint(5, 5));
     Settle();
     EXPECT_EQ(w.Game().StackHeight(5, 5), 5);
-    EXPECT_EQ(w.Game().RackTile(1, 1)->State, scrabble::OnRack);
+    EXPECT_EQ(w.Game().RackTile(1, 1)->State, boardgame::OnRack);
     // A tile laid this turn is not covered either.
     Drag(SlotPoint(1, 2), SquarePoint(6, 5));
     Drag(SlotPoint(1, 3), SquarePoint(6, 5));
     Settle();
     EXPECT_EQ(w.Game().StackHeight(6, 5), 1);
     EXPECT_EQ(w.Game().At(6, 5)->Letter, 'D');
-    EXPECT_EQ(w.Game().RackTile(1, 3)->State, scrabble::OnRack);
+    EXPECT_EQ(w.Game().RackTile(1, 3)->State, boardgame::OnRack);
     // Typed over the full stack: "Le placement de ce mot est impossible".
     w.Game().ReturnPendingTiles();
     w.Pnl_ctrl->Coord1->setText(QStringLiteral("E"));
@@ -198,7 +198,7 @@ TEST_F(TopWordWindowTest, FourComputersPlayToTheEndOnBothBoardsAndReopenWhole)
         EXPECT_TRUE(lines.contains(QStringLiteral("     ") + QString(2 * size, QLatin1Char('_'))));
         QString firstRow = QStringLiteral("  A  |");
         for (int col = 1; col <= size; ++col) {
-            const scrabble::TJeton *top = w.Game().At(col, 1);
+            const boardgame::TJeton *top = w.Game().At(col, 1);
             firstRow +=
                 (top != nullptr ? QChar::fromLatin1(top->Letter) : QLatin1Char('-')) + QLatin1Char('|');
         }

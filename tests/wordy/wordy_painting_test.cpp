@@ -9,7 +9,7 @@
 #include <QPainter>
 
 using namespace wordy_ui;
-using scrabble_ui::TileLook;
+using boardgame_ui::TileLook;
 
 namespace {
 

@@ -13,8 +13,8 @@ namespace {
 std::string WordyRecord(std::uint64_t seed, const std::vector<int> &levels)
 {
     static const std::unique_ptr<TDictionnaire> dico = TDictionnaire::Create(LUDORINE_TEST_DICTIONARY, 'R');
-    scrabble::BoardGame game(seed, wordy::Rules());
-    const scrabble::MoveSearch search(*dico, wordy::Rules());
+    boardgame::BoardGame game(seed, wordy::Rules());
+    const boardgame::MoveSearch search(*dico, wordy::Rules());
     scrabble_test::SeatComputers(game, levels);
     return scrabble_test::SelfPlayRecord(game, search);
 }

@@ -7,25 +7,25 @@
 #include <map>
 #include <sstream>
 
+#include "boardgames/family/engine/move_ranking.h"
+#include "boardgames/family/engine/random.h"
+#include "boardgames/family/engine/self_play.h"
+#include "boardgames/family/engine/text.h"
 #include "boardgames/wordy/wordy_board.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_rules.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/savefile/typed_stream.h"
-#include "scrabble/engine/move_ranking.h"
-#include "scrabble/engine/random.h"
-#include "scrabble/engine/self_play.h"
-#include "scrabble/engine/text.h"
 #include "scrabble_test_support.h"
 
-using scrabble::BoardGame;
-using scrabble::Grid;
-using scrabble::Tcoup;
+using boardgame::BoardGame;
+using boardgame::Grid;
+using boardgame::Tcoup;
 
 namespace {
 
 int Score(const std::string &word, char dir, int col, int row, const Grid &grid = Grid(13),
-          const scrabble::BoardLayout &layout = wordy::Layout())
+          const boardgame::BoardLayout &layout = wordy::Layout())
 {
     return Tcoup::Placement(1, word, dir, col, row, grid, layout, *wordy::Rules().scoring).Score;
 }
@@ -52,7 +52,7 @@ TEST(WordyScoring, ColoursDoubleLettersAndWhiteAndBlackMultiplyWords)
     std::vector<int> codes(169, 0);
     codes[0] = wordy::kWordTriple;
     codes[1] = wordy::kWordDouble;
-    const scrabble::BoardLayout blackAndWhite(13, codes, {{7, 7}});
+    const boardgame::BoardLayout blackAndWhite(13, codes, {{7, 7}});
     EXPECT_EQ(Score("SET", 'H', 1, 1, Grid(13), blackAndWhite), (1 + 1 + 1) * 6);
     // A joker is worth 0 and never doubles, even on a square of its letter's colour.
     EXPECT_EQ(Score("zOO", 'H', 4, 1), 0 + 2 + 2);
@@ -77,7 +77,7 @@ TEST(WordyRanking, TheThirdKeyIsTheColourSum)
         move.Score = 10;
         moves.push_back(move);
     }
-    scrabble::SortCandidates(moves, scrabble::Variant::Classic, wordy::Rules().scoring->letterValue);
+    boardgame::SortCandidates(moves, boardgame::Variant::Classic, wordy::Rules().scoring->letterValue);
     EXPECT_EQ(moves[0].Word, "KJAA");
     EXPECT_EQ(moves[1].Word, "ZZAA");
     EXPECT_EQ(moves[2].Word, "WAAA");
@@ -99,21 +99,22 @@ TEST(WordyGame, FirstWordCoversG7AndSquaresAreNamed)
     const auto refused = game.ValidateInput({"A", "4", "ZOO", {}}, nullptr, {});
     EXPECT_EQ(refused.code, 13);
     const auto played = game.ValidateInput({"G", "6", "ZOO", {}}, nullptr, {});
-    ASSERT_EQ(played.outcome, scrabble::InputResult::Played) << played.Message();
+    ASSERT_EQ(played.outcome, boardgame::InputResult::Played) << played.Message();
     // Z on red G6, O on the start square, O on red G8: no colour matches.
     EXPECT_EQ(played.move->Score, 5 + 2 + 2);
     EXPECT_EQ(played.move->Text(), "G 6 ZOO 9 pts.");
     EXPECT_TRUE(played.move->RackText.empty());
-    EXPECT_EQ(game.SquareDescription(7, 7).rfind(scrabble::CodePage("G 7 case de départ Lettre «O»"), 0), 0u);
-    EXPECT_EQ(game.SquareDescription(1, 2), scrabble::CodePage("B 1 case grise"));
-    EXPECT_EQ(game.SquareDescription(2, 2), scrabble::CodePage("B 2 case noire (mot compte triple)"));
+    EXPECT_EQ(game.SquareDescription(7, 7).rfind(boardgame::CodePage("G 7 case de départ Lettre «O»"), 0),
+              0u);
+    EXPECT_EQ(game.SquareDescription(1, 2), boardgame::CodePage("B 1 case grise"));
+    EXPECT_EQ(game.SquareDescription(2, 2), boardgame::CodePage("B 2 case noire (mot compte triple)"));
 }
 
 TEST(WordyGame, ManualDrawAsksForTheWholeBagAtTheEnd)
 {
     BoardGame game(5, wordy::Rules());
     game.NewGame();
-    game.drawMode = scrabble::DrawMode::Manual;
+    game.drawMode = boardgame::DrawMode::Manual;
     while (game.BagSize() > 3)
         ASSERT_TRUE(game.PlayFromBag(game.Bag().back()->IsJoker ? '*' : game.Bag().back()->Letter,
                                      1 + (100 - game.BagSize()) % 13, 1 + (100 - game.BagSize()) / 13));
@@ -140,7 +141,7 @@ TEST(WordyRecords, TilesKeepTheirPreviousRectangleAndMovesNoRack)
     auto *first = dynamic_cast<wordy::TJeton *>(game.Tiles().front().get());
     ASSERT_NE(first, nullptr);
     first->Previous = {1, 2, 3, 4};
-    ASSERT_EQ(game.ValidateInput({"G", "6", "ZOO", {}}, nullptr, {}).outcome, scrabble::InputResult::Played);
+    ASSERT_EQ(game.ValidateInput({"G", "6", "ZOO", {}}, nullptr, {}).outcome, boardgame::InputResult::Played);
     std::stringstream stream;
     {
         savefile::TypedWriter out(stream);
@@ -202,7 +203,7 @@ TEST(WordyGame, OnlyAPlayablePlacementAsksAboutItsWords)
     EXPECT_EQ(type("A", "1", "SATIN").code, 15);
     EXPECT_EQ(questions, 0);
     // Beside ZOO's last O (ON across): asked, then played.
-    EXPECT_EQ(type("H", "8", "N").outcome, scrabble::InputResult::Played);
+    EXPECT_EQ(type("H", "8", "N").outcome, boardgame::InputResult::Played);
     EXPECT_EQ(questions, 1);
 }
 
@@ -210,7 +211,7 @@ TEST(WordySelfPlay, ComputersWhoCannotPlayEndTheGame)
 {
     scrabble_test::TempFolder folder;
     auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZZZZZZZZ"});
-    const scrabble::MoveSearch search(*dico, wordy::Rules());
+    const boardgame::MoveSearch search(*dico, wordy::Rules());
     const auto rig = [](int keep) {
         return [keep](BoardGame &g) {
             g.DrawTiles();
@@ -220,11 +221,11 @@ TEST(WordySelfPlay, ComputersWhoCannotPlayEndTheGame)
     // Enough tiles in the bag: whole racks exchanged for two rounds.
     BoardGame game(4, wordy::Rules());
     ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 1, 3}, rig(20)));
-    scrabble_test::ExpectScorelessEnd(game, scrabble::Exchange);
+    scrabble_test::ExpectScorelessEnd(game, boardgame::Exchange);
     // Too few: passes.
     BoardGame low(4, wordy::Rules());
     ASSERT_TRUE(scrabble_test::PlayRiggedGame(low, search, {4, 2}, rig(6)));
-    scrabble_test::ExpectScorelessEnd(low, scrabble::Pass);
+    scrabble_test::ExpectScorelessEnd(low, boardgame::Pass);
 }
 
 TEST(WordySelfPlay, FourComputersPlayToTheEnd)
@@ -234,8 +235,8 @@ TEST(WordySelfPlay, FourComputersPlayToTheEnd)
     for (const std::uint64_t seed : {1u, 2u}) {
         BoardGame game(seed, wordy::Rules());
         game.Players = {{"A", 5, 0, {}}, {"B", 3, 0, {}}, {"C", 1, 0, {}}, {"D", 4, 0, {}}};
-        const scrabble::MoveSearch search(*dico, wordy::Rules());
-        scrabble::SelfPlay play(game, search);
+        const boardgame::MoveSearch search(*dico, wordy::Rules());
+        boardgame::SelfPlay play(game, search);
         bool first = true;
         play.afterMove = [&](const Tcoup &played, const Grid &before) {
             if (!played.IsPlacement())
@@ -260,7 +261,7 @@ TEST(WordySelfPlay, FourComputersPlayToTheEnd)
                         const int c = dir == 'H' ? k : line;
                         const int r = dir == 'H' ? line : k;
                         if (k <= 13 && grid.HasTile(c, r)) {
-                            run += scrabble::Upper(grid.At(c, r).letter);
+                            run += boardgame::Upper(grid.At(c, r).letter);
                             continue;
                         }
                         if (run.size() >= 2) {
@@ -305,13 +306,14 @@ TEST(WordySelfPlay, FourComputersPlayToTheEnd)
 TEST(WordyGeometry, TilePlacesAndDropAreas)
 {
     const wordy_ui::Geometry &g = wordy_ui::Geometry::Instance();
-    scrabble::Random random(1);
+    boardgame::Random random(1);
     wordy::TJeton tile('A');
-    tile.State = scrabble::Fixed;
+    tile.State = boardgame::Fixed;
     tile.Col = 7;
     tile.Row = 7;
-    EXPECT_EQ(g.PositionFor(tile, random), (scrabble::TileRect{503, 248, 533, 278})); // 37 c + 244, 37 r - 11
-    tile.State = scrabble::OnRack;
+    EXPECT_EQ(g.PositionFor(tile, random),
+              (boardgame::TileRect{503, 248, 533, 278})); // 37 c + 244, 37 r - 11
+    tile.State = boardgame::OnRack;
     tile.Owner = 4;
     tile.Slot = 7;
     EXPECT_EQ(g.PositionFor(tile, random).Left, 32 * 7 - 20);
@@ -320,7 +322,7 @@ TEST(WordyGeometry, TilePlacesAndDropAreas)
     for (int col = 1; col <= 13; ++col)
         for (int row = 1; row <= 13; row += 6) {
             const auto centre = g.SquareCentre(col, row);
-            EXPECT_EQ(g.DropSquare(centre.x, centre.y), (scrabble::SquarePos{col, row}));
+            EXPECT_EQ(g.DropSquare(centre.x, centre.y), (boardgame::SquarePos{col, row}));
         }
     EXPECT_FALSE(g.DropSquare(270, 100).has_value());
     // The fourth player's rack takes its own tiles back, it is not the
@@ -330,7 +332,7 @@ TEST(WordyGeometry, TilePlacesAndDropAreas)
         EXPECT_EQ(g.RackDropSlot(centre.x, centre.y, 4, 7), slot);
         EXPECT_FALSE(g.InExchangeArea(centre.x, centre.y));
     }
-    const auto bag = scrabble_ui::BoardGameGeometry::Centre(g.BagArea());
+    const auto bag = boardgame_ui::BoardGameGeometry::Centre(g.BagArea());
     EXPECT_TRUE(g.InExchangeArea(bag.x, bag.y));
     EXPECT_FALSE(g.RackDropSlot(bag.x, bag.y, 4, 7).has_value());
 }

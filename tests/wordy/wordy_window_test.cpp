@@ -74,10 +74,10 @@ TEST_F(WordyWindowTest, RackSlotsSwapAndTilesGoToTheExchangeArea)
     Drag(SlotPoint(1, 1), SlotPoint(1, 7));
     Settle();
     EXPECT_EQ(w.Game().RackText(1), "AOOSETZ");
-    const auto bag = scrabble_ui::BoardGameGeometry::Centre(w.Geometry().BagArea());
+    const auto bag = boardgame_ui::BoardGameGeometry::Centre(w.Geometry().BagArea());
     Drag(SlotPoint(1, 2), QPoint(bag.x, bag.y));
     Settle();
-    EXPECT_EQ(w.Game().RackTile(1, 2)->State, scrabble::InExchange);
+    EXPECT_EQ(w.Game().RackTile(1, 2)->State, boardgame::InExchange);
     EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("E"));
     EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("O "));
     Validate();

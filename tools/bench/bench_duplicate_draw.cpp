@@ -18,12 +18,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "boardgames/duplicate/duplicate_game.h"
 #include "dictionary/dictionnaire.h"
-#include "scrabble/engine/duplicate_game.h"
 
 namespace {
 
-using namespace scrabble;
+using namespace boardgame;
+using namespace duplicate;
 
 std::string gDictionary;
 

@@ -19,14 +19,14 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "scrabble/windows/duplicate_player_table.h"
-#include "scrabble/windows/duplicate_texts.h"
+#include "boardgames/duplicate/duplicate_player_table.h"
+#include "boardgames/duplicate/duplicate_texts.h"
 
 namespace {
 
-using scrabble_ui::DuplicatePlayerRows;
-using scrabble_ui::DuplicatePlayerTable;
-using scrabble_ui::DuplicateTableRow;
+using duplicate_ui::DuplicatePlayerRows;
+using duplicate_ui::DuplicatePlayerTable;
+using duplicate_ui::DuplicateTableRow;
 using Colour = DuplicateTableRow::Colour;
 
 constexpr int kPlayers = 40;

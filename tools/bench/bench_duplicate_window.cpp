@@ -22,10 +22,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "boardgames/duplicate/duplicate_window.h"
 #include "framework/config_dialog.h"
 #include "framework/dialog_service.h"
 #include "framework/tick_driver.h"
-#include "scrabble/windows/duplicate_window.h"
 
 namespace {
 

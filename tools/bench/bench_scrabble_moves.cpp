@@ -25,10 +25,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "boardgames/family/engine/board_game.h"
+#include "boardgames/family/engine/move_search.h"
+#include "boardgames/family/engine/self_play.h"
 #include "dictionary/dictionnaire.h"
-#include "scrabble/engine/board_game.h"
-#include "scrabble/engine/move_search.h"
-#include "scrabble/engine/self_play.h"
 
 // The heap in use and its peak, counted while `gCounting` is set.
 bool gCounting = false;
@@ -66,7 +66,7 @@ void operator delete(void *block, std::size_t) noexcept
 
 namespace {
 
-using namespace scrabble;
+using namespace boardgame;
 
 std::string gDictionary;
 

@@ -21,9 +21,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "boardgames/scrabble/scrabble_window.h"
 #include "framework/config_dialog.h"
 #include "framework/tick_driver.h"
-#include "scrabble/windows/scrabble_window.h"
 
 namespace {
 

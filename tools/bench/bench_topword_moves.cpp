@@ -14,29 +14,29 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/move_search.h"
+#include "boardgames/family/engine/self_play.h"
 #include "boardgames/topword/topword_game.h"
 #include "dictionary/dictionnaire.h"
-#include "scrabble/engine/move_search.h"
-#include "scrabble/engine/self_play.h"
 
 namespace {
 
 std::string gDictionary;
 
 struct Position {
-    scrabble::Grid grid;
+    boardgame::Grid grid;
     std::string rack;
 };
 
-int PlayGame(const scrabble::MoveSearch &search, int size, std::uint64_t seed,
+int PlayGame(const boardgame::MoveSearch &search, int size, std::uint64_t seed,
              std::vector<Position> *positions = nullptr)
 {
     topword::Game game(seed, size);
     game.Players = {{"A", 5, 0, {}}, {"B", 5, 0, {}}, {"C", 5, 0, {}}, {"D", 5, 0, {}}};
-    scrabble::SelfPlay play(game, search);
+    boardgame::SelfPlay play(game, search);
     if (positions != nullptr)
-        play.beforeSearch = [positions](const scrabble::BoardGame &g) {
-            const scrabble::Grid grid = g.Snapshot(false);
+        play.beforeSearch = [positions](const boardgame::BoardGame &g) {
+            const boardgame::Grid grid = g.Snapshot(false);
             if (grid.PlayedCount() >= 15 && grid.PlayedCount() <= 45)
                 positions->push_back({grid, g.RackLetters(g.CurrentPlayer)});
         };
@@ -48,7 +48,7 @@ void BM_GenerateMoves(benchmark::State &state)
 {
     const int size = int(state.range(0));
     auto dico = TDictionnaire::Create(gDictionary, 'R');
-    const scrabble::MoveSearch search(*dico, topword::Rules(size));
+    const boardgame::MoveSearch search(*dico, topword::Rules(size));
     std::vector<Position> positions;
     for (std::uint64_t seed = 1; positions.size() < 200 && seed < 60; ++seed)
         PlayGame(search, size, seed, &positions);
@@ -58,7 +58,7 @@ void BM_GenerateMoves(benchmark::State &state)
     for (auto _ : state) {
         const Position &p = positions[i];
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<scrabble::Tcoup> moves = search.GenerateMoves(p.grid, p.rack, {});
+        const std::vector<boardgame::Tcoup> moves = search.GenerateMoves(p.grid, p.rack, {});
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         candidates += moves.size();
@@ -75,7 +75,7 @@ void BM_FourComputerGame(benchmark::State &state)
 {
     const int size = int(state.range(0));
     auto dico = TDictionnaire::Create(gDictionary, 'R');
-    const scrabble::MoveSearch search(*dico, topword::Rules(size));
+    const boardgame::MoveSearch search(*dico, topword::Rules(size));
     std::uint64_t seed = 100;
     int moves = 0;
     for (auto _ : state)

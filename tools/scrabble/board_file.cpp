@@ -4,15 +4,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "scrabble/engine/letters.h"
+#include "boardgames/family/engine/letters.h"
 
 namespace scrabble_tool {
 
-std::optional<scrabble::Grid> ParseBoard(const std::string &text, int size, std::string &error)
+std::optional<boardgame::Grid> ParseBoard(const std::string &text, int size, std::string &error)
 {
     std::istringstream in(text);
     std::string line;
-    scrabble::Grid grid(size);
+    boardgame::Grid grid(size);
     int row = 0;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -33,7 +33,7 @@ std::optional<scrabble::Grid> ParseBoard(const std::string &text, int size, std:
             const char c = line[std::size_t(col - 1)];
             if (c == '.')
                 continue;
-            if (!scrabble::IsUpperLetter(c) && !scrabble::IsLowerLetter(c)) {
+            if (!boardgame::IsUpperLetter(c) && !boardgame::IsLowerLetter(c)) {
                 error = "ligne " + std::to_string(row) + ", colonne " + std::to_string(col) +
                         " : caractère inattendu '" + std::string(1, c) + "'";
                 return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<scrabble::Grid> ParseBoard(const std::string &text, int size, std:
     return grid;
 }
 
-std::optional<scrabble::Grid> ReadBoardFile(const std::string &path, int size, std::string &error)
+std::optional<boardgame::Grid> ReadBoardFile(const std::string &path, int size, std::string &error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

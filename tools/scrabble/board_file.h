@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "scrabble/engine/grid.h"
+#include "boardgames/family/engine/grid.h"
 
 namespace scrabble_tool {
 
 // nullopt with `error` set when the text is not such a board.
-std::optional<scrabble::Grid> ParseBoard(const std::string &text, int size, std::string &error);
-std::optional<scrabble::Grid> ReadBoardFile(const std::string &path, int size, std::string &error);
+std::optional<boardgame::Grid> ParseBoard(const std::string &text, int size, std::string &error);
+std::optional<boardgame::Grid> ReadBoardFile(const std::string &path, int size, std::string &error);
 
 } // namespace scrabble_tool

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/family/engine/letters.h"
+#include "boardgames/family/engine/move_search.h"
+#include "boardgames/family/engine/text.h"
 #include "dictionary/dictionary_check.h"
 #include "dictionary/dictionnaire.h"
-#include "scrabble/engine/letters.h"
-#include "scrabble/engine/move_search.h"
-#include "scrabble/engine/text.h"
 #include "tools/scrabble/board_file.h"
 #include "tools/standard_options.h"
 
 namespace {
 
-using namespace scrabble;
+using namespace boardgame;
 
 constexpr const char *kUsage =
     "Usage : ludorine-scrabble moves DICO PLATEAU TIRAGE [--variant classic|duplicate|problem] [--bag N]\n"

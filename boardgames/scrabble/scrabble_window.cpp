@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "boardgames/scrabble/scrabble_window.h"
+
+#include <QTextStream>
+
+#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/scrabble/classic_geometry.h"
+#include "framework/code_page_text.h"
+#include "framework/config_dialog.h"
+#include "framework/fixed_pitch_font.h"
+#include "framework/page_canvas.h"
+#include "framework/printed_game_page.h"
+
+namespace {
+boardgame_ui::BoardGameLook ScrabbleLook()
+{
+    boardgame_ui::BoardGameLook look;
+    look.kind = GameKindCode::Scrabble;
+    look.menuTitle = QStringLiteral("&Scrabble");
+    look.coord1Hint = QStringLiteral(
+        "Ligne (A à O) pour un mot horizontal, colonne (1 à 15) pour un mot vertical ; E pour un échange, "
+        "P pour passer");
+    look.coord2Hint = QStringLiteral("Colonne pour un mot horizontal, ligne pour un mot vertical");
+    look.coordinateKey = &boardgame_ui::InputPanel::AcceptedCoordinateKey;
+    return look;
+}
+} // namespace
+
+TFScrabble::TFScrabble(QWidget *parent, const QString &dictionaryFile)
+    : TFBoardGame(parent, ScrabbleLook(),
+                  std::make_unique<boardgame::BoardGame>(1, boardgame::GameRules::Classic()),
+                  std::make_unique<scrabble_ui::ClassicGeometry>(), dictionaryFile)
+{
+    Start();
+}
+
+QImage TFScrabble::MakeBoardPicture() const
+{
+    return boardgame_ui::BoardPicture();
+}
+
+void TFScrabble::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
+                              const boardgame_ui::TileLook &look) const
+{
+    boardgame_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);
+}
+
+void TFScrabble::ExportText(QTextStream &out)
+{
+    TFLudorine::ExportText(out);
+    Config().ExportSettingsText(out);
+    for (const std::string &line : Game().ReportLines())
+        out << FromCodePage(line) << '\n';
+    if (Finished()) {
+        out << '\n';
+        for (const QString &line : FinalScoreLines())
+            out << line << '\n';
+    }
+    out << '\n';
+}
+
+void TFScrabble::PrintPage(int target, PageCanvas &canvas)
+{
+    PrintBoardPage(target, canvas, BoardArea(), {FixedPitchFamily(), 9, FontRegular});
+}
