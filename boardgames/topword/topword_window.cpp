@@ -7,9 +7,9 @@
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_painting.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/page_canvas.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/page_canvas.h"
 #include "scrabble/windows/board_game_surface.h"
 #include "scrabble/windows/scrabble_panels.h"
 

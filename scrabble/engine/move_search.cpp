@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/placement_checks.h"
 
 namespace scrabble {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrabble/engine/placement_checks.h"
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/letters.h"
 
 namespace scrabble {

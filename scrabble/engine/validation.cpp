@@ -4,7 +4,7 @@
 // returned by its code and nothing changes but the tiles' matched marks.
 #include <algorithm>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/placement_checks.h"
 #include "scrabble/engine/text.h"

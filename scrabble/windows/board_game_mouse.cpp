@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 #include "scrabble/windows/board_game_surface.h"
 #include "scrabble/windows/board_game_window.h"
 #include "scrabble/windows/scrabble_panels.h"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/windows/board_game_window.h"
 #include "scrabble/windows/board_painter.h"
 

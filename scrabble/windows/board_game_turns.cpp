@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QListWidget>
 
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/windows/board_game_surface.h"
 #include "scrabble/windows/board_game_window.h"
 #include "scrabble/windows/scrabble_panels.h"

@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QResizeEvent>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/end_of_game_text.h"
-#include "framework/game_dictionary.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/game_dictionary.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/end_of_game_text.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/engine/final_ranking.h"
 #include "scrabble/engine/proposals.h"
 #include "scrabble/windows/board_game_surface.h"

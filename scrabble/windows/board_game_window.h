@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/game_kind.h"
-#include "framework/game_window.h"
-#include "framework/printed_game_page.h"
+#include "framework/core/game_kind.h"
+#include "framework/widgets/game_window.h"
+#include "framework/widgets/printed_game_page.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/computer_player.h"
 #include "scrabble/engine/move_search.h"

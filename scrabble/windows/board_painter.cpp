@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "framework/fixed_pitch_font.h"
+#include "framework/widgets/fixed_pitch_font.h"
 #include "scrabble/engine/letters.h"
 
 namespace scrabble_ui {

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "framework/fixed_pitch_font.h"
+#include "framework/widgets/fixed_pitch_font.h"
 #include "scrabble/windows/duplicate_texts.h"
 
 namespace scrabble_ui {

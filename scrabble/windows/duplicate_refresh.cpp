@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/windows/duplicate_bag_panel.h"
 #include "scrabble/windows/duplicate_board_view.h"
 #include "scrabble/windows/duplicate_draw_panel.h"

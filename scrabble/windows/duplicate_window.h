@@ -11,7 +11,7 @@
 #include <memory>
 #include <QStringList>
 
-#include "framework/game_window.h"
+#include "framework/widgets/game_window.h"
 #include "scrabble/engine/duplicate_game.h"
 #include "scrabble/windows/game_hooks.h"
 

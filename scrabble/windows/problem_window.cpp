@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/caps_lock.h"
-#include "framework/code_page_text.h"
-#include "framework/help_window.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/caps_lock.h"
+#include "framework/widgets/help_window.h"
 #include "scrabble/engine/move_search.h"
 #include "scrabble/windows/duplicate_board_view.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrabble/windows/scrabble_panels.h"
 
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 #include <QAction>
 #include <QHBoxLayout>

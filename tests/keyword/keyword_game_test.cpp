@@ -9,7 +9,7 @@
 
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_validation.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble/engine/self_play.h"
 #include "scrabble/engine/text.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/duplicate_game.h"
 
 namespace duplicate_test {

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "dictionary/dictionnaire.h"
-#include "dictionary/dictionnaire_lookup.h"
-#include "dictionary/dictionnaire_walk.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_lookup.h"
+#include "dictionary/dictionary_walk.h"
 #include "dictionary/word_search_results.h"
 #include "scrabble/engine/placement_checks.h"
 
-using dictionnaire::DictionnaireFile;
-using dictionnaire::NodeBlock;
+using dictionary::DictionnaireFile;
+using dictionary::NodeBlock;
 using namespace scrabble;
 
 namespace scrabble_test {
@@ -31,7 +31,7 @@ bool PassesCrossCheck(const DictionnaireFile &file, const std::vector<std::strin
     if (star == std::string::npos)
         return withoutStar;
     crossWord[star] = letter;
-    return dictionnaire::StoredWord(file, crossWord);
+    return dictionary::StoredWord(file, crossWord);
 }
 
 struct Walk {
@@ -54,7 +54,7 @@ struct Walk {
     // d: the 1-based position in the pattern; tiles: the tiles still allowed.
     void Group(std::uint64_t start, std::size_t d, int tiles, const std::string &rack)
     {
-        if (d > pattern.size() || d > std::size_t(dictionnaire::kMaxDepth) || tiles < 0 ||
+        if (d > pattern.size() || d > std::size_t(dictionary::kMaxDepth) || tiles < 0 ||
             (heights == nullptr && tiles == 0 && pattern[d - 1] == '*'))
             return;
         NodeBlock block;
@@ -114,7 +114,7 @@ ReferenceMoveSearch::PlaceableWords(const std::string &letters, int maxTiles, in
     Walk walk{file_, letters, pattern, crossChecks, nullptr, std::min<int>(minLength, int(pattern.size())),
               {},    {}};
     walk.Group(0, 1, maxTiles, letters);
-    return dictionnaire::SortedWithoutDuplicates(std::move(walk.found));
+    return dictionary::SortedWithoutDuplicates(std::move(walk.found));
 }
 
 std::vector<std::string> ReferenceMoveSearch::StackableWords(const std::string &letters, int minLength,
@@ -125,7 +125,7 @@ std::vector<std::string> ReferenceMoveSearch::StackableWords(const std::string &
     Walk walk{file_, letters, pattern, crossChecks, &heights, std::min<int>(minLength, int(pattern.size())),
               {},    {}};
     walk.Group(0, 1, int(letters.size()) + 1, letters);
-    return dictionnaire::SortedWithoutDuplicates(std::move(walk.found));
+    return dictionary::SortedWithoutDuplicates(std::move(walk.found));
 }
 
 Tcoup ReferenceMoveSearch::Candidate(const Grid &grid, const std::string &word, char dir, int col, int row,

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionnaire_file.h"
+#include "dictionary/dictionary_file.h"
 #include "scrabble/engine/game_rules.h"
 #include "scrabble/engine/move_search.h"
 
@@ -39,7 +39,7 @@ private:
     scrabble::Tcoup Candidate(const scrabble::Grid &grid, const std::string &word, char dir, int col, int row,
                               const scrabble::SearchOptions &options) const;
 
-    mutable dictionnaire::DictionnaireFile file_;
+    mutable dictionary::DictionnaireFile file_;
     scrabble::GameRules rules_;
 };
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/grid.h"

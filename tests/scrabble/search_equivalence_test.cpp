@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "reference_move_search.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/move_search.h"

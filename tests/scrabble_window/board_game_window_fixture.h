@@ -4,10 +4,10 @@
 // store and the generated dictionary, with the Configuration dialog answered
 // by the test, driven tick by tick; moves are played by square and slot
 // through the window's own geometry.
-#include "framework/config_dialog.h"
-#include "framework/game_file.h"
+#include "framework/core/tick_driver.h"
 #include "framework/savefile/typed_stream.h"
-#include "framework/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/game_file.h"
 #include "scrabble/windows/board_game_surface.h"
 #include "scrabble/windows/scrabble_panels.h"
 #include "scrabble/windows/scrabble_window.h"

@@ -10,8 +10,8 @@
 #include "support/main_form_fixture.h"
 #include "window_test_support.h"
 
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/game_file.h"
 #include "scrabble/windows/duplicate_bag_panel.h"
 #include "scrabble/windows/duplicate_input_panel.h"
 #include "scrabble/windows/duplicate_players_panel.h"

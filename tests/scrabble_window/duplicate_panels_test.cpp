@@ -3,7 +3,7 @@
 // for the quiet validation, texts set by the window not, Ok and Valider,
 // enabling), the "Tirage" panel's tiles and clock, the "Masse" panel, and
 // the help page of the game.
-#include "framework/help_window.h"
+#include "framework/widgets/help_window.h"
 #include "scrabble/windows/duplicate_bag_panel.h"
 #include "scrabble/windows/duplicate_draw_panel.h"
 #include "scrabble/windows/duplicate_input_panel.h"

@@ -6,9 +6,9 @@
 #include "duplicate_window_fixture.h"
 #include "window_test_support.h"
 
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 #include "scrabble/windows/duplicate_player_table.h"
 #include "scrabble/windows/duplicate_players_panel.h"
 

@@ -4,9 +4,9 @@
 // made, the letters a human is typing, the table's scroll position.
 #include "duplicate_window_fixture.h"
 
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 #include "scrabble/windows/duplicate_board_view.h"
 #include "scrabble/windows/duplicate_input_panel.h"
 #include "scrabble/windows/duplicate_player_table.h"

@@ -3,8 +3,8 @@
 // A Duplicate window on a temporary settings store and the generated
 // dictionary, with the Configuration dialog answered by the test and the
 // ticks driven by the test.
-#include "framework/config_dialog.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/windows/duplicate_window.h"
 #include "scrabble/windows/scrabble_panels.h"
 #include "support/scripted_dialogs.h"

@@ -17,8 +17,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "framework/code_page_text.h"
-#include "framework/help_window.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/help_window.h"
 #include "scrabble/windows/duplicate_board_view.h"
 #include "scrabble/windows/problem_window.h"
 

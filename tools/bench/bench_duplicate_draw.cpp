@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/duplicate_game.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/tick_driver.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/windows/duplicate_window.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/board_game.h"
 #include "scrabble/engine/move_search.h"
 #include "scrabble/engine/self_play.h"

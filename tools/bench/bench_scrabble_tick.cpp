@@ -21,8 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "framework/config_dialog.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "scrabble/windows/scrabble_window.h"
 
 namespace {

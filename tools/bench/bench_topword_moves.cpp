@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "boardgames/topword/topword_game.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "scrabble/engine/move_search.h"
 #include "scrabble/engine/self_play.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary.h"
 #include "dictionary/dictionary_check.h"
-#include "dictionary/dictionnaire.h"
 #include "scrabble/engine/letters.h"
 #include "scrabble/engine/move_search.h"
 #include "scrabble/engine/text.h"
