@@ -167,7 +167,7 @@ private:
     // Runs `change` as one change of the file, or as part of the open batch.
     bool AsOneChange(const std::function<bool()> &change);
 
-    mutable dictionary::DictionnaireFile file_;
+    mutable dictionary::DictionaryFile file_;
     mutable int searchHolds_ = 0;
     std::string fileName_;
     file_replacement::ChangeLock lock_;

@@ -14,7 +14,7 @@
 #include "dictionary/dictionary_walk.h"
 #include "dictionary/word_search_results.h"
 
-using dictionary::DictionnaireFile;
+using dictionary::DictionaryFile;
 using dictionary::kMaxDepth;
 using dictionary::NodeBlock;
 using dictionary::WalkBudget;
@@ -39,7 +39,7 @@ char Capital(char c)
 
 // Follows `letters` from the group at `group`; false when the path breaks.
 // `last` receives the last node.
-bool Follow(const DictionnaireFile &file, std::uint64_t group, const std::string &letters, std::size_t from,
+bool Follow(const DictionaryFile &file, std::uint64_t group, const std::string &letters, std::size_t from,
             std::size_t to, NodeBlock &block, dictionary::FoundNode &last)
 {
     for (std::size_t k = from; k < to; ++k) {
@@ -116,7 +116,7 @@ private:
 };
 
 struct BoardWalk {
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     RackCounts rack;
     const std::string &pattern;
     const std::vector<std::uint32_t> &masks;
@@ -227,7 +227,7 @@ struct WholeBoardWalk {
         std::size_t squares; // the length of its line
     };
 
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     RackCounts rack;
     const std::vector<std::vector<Square>> &lines;
     std::vector<Target> targets; // the longest reach first

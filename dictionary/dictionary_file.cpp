@@ -11,14 +11,14 @@
 
 namespace dictionary {
 
-DictionnaireFile::~DictionnaireFile()
+DictionaryFile::~DictionaryFile()
 {
     Unmap();
     if (fd_ >= 0)
         close(fd_);
 }
 
-bool DictionnaireFile::IdentityOf(int fd, Identity &identity)
+bool DictionaryFile::IdentityOf(int fd, Identity &identity)
 {
     struct stat info {};
     if (fstat(fd, &info) != 0)
@@ -28,7 +28,7 @@ bool DictionnaireFile::IdentityOf(int fd, Identity &identity)
     return true;
 }
 
-bool DictionnaireFile::IdentityOf(const std::string &path, Identity &identity)
+bool DictionaryFile::IdentityOf(const std::string &path, Identity &identity)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
@@ -38,7 +38,7 @@ bool DictionnaireFile::IdentityOf(const std::string &path, Identity &identity)
     return true;
 }
 
-bool DictionnaireFile::Open(const std::string &path, bool writable)
+bool DictionaryFile::Open(const std::string &path, bool writable)
 {
     path_ = path;
     fd_ = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
@@ -59,7 +59,7 @@ bool DictionnaireFile::Open(const std::string &path, bool writable)
     return true;
 }
 
-void DictionnaireFile::Map()
+void DictionaryFile::Map()
 {
     Unmap();
     size_ = identity_.size > 0 ? std::uint64_t(identity_.size) : 0;
@@ -72,7 +72,7 @@ void DictionnaireFile::Map()
     }
 }
 
-void DictionnaireFile::Unmap()
+void DictionaryFile::Unmap()
 {
     if (map_ != nullptr)
         munmap(map_, mapLength_);
@@ -80,7 +80,7 @@ void DictionnaireFile::Unmap()
     mapLength_ = 0;
 }
 
-void DictionnaireFile::Refresh()
+void DictionaryFile::Refresh()
 {
     Identity current;
     if (editing_ || fd_ < 0 || !IdentityOf(path_, current) || current == identity_)
@@ -96,7 +96,7 @@ void DictionnaireFile::Refresh()
     Map();
 }
 
-std::size_t DictionnaireFile::Read(std::uint64_t offset, std::uint8_t *out, std::size_t length) const
+std::size_t DictionaryFile::Read(std::uint64_t offset, std::uint8_t *out, std::size_t length) const
 {
     const std::uint64_t size = Size();
     std::size_t available = 0;
@@ -114,7 +114,7 @@ std::size_t DictionnaireFile::Read(std::uint64_t offset, std::uint8_t *out, std:
     return available;
 }
 
-bool DictionnaireFile::Write(std::uint64_t offset, const std::uint8_t *data, std::size_t length)
+bool DictionaryFile::Write(std::uint64_t offset, const std::uint8_t *data, std::size_t length)
 {
     if (!editing_)
         return false;
@@ -126,14 +126,14 @@ bool DictionnaireFile::Write(std::uint64_t offset, const std::uint8_t *data, std
     return true;
 }
 
-void DictionnaireFile::BeginEdit(std::vector<std::uint8_t> content)
+void DictionaryFile::BeginEdit(std::vector<std::uint8_t> content)
 {
     image_ = std::move(content);
     editing_ = true;
     edited_ = false;
 }
 
-void DictionnaireFile::EndEdit()
+void DictionaryFile::EndEdit()
 {
     editing_ = false;
     edited_ = false;

@@ -26,12 +26,12 @@ namespace dictionary {
 
 inline constexpr int kBlockBytes = trie::kNodeSize * trie::kNodesPerRead;
 
-class DictionnaireFile {
+class DictionaryFile {
 public:
-    DictionnaireFile() = default;
-    ~DictionnaireFile();
-    DictionnaireFile(const DictionnaireFile &) = delete;
-    DictionnaireFile &operator=(const DictionnaireFile &) = delete;
+    DictionaryFile() = default;
+    ~DictionaryFile();
+    DictionaryFile(const DictionaryFile &) = delete;
+    DictionaryFile &operator=(const DictionaryFile &) = delete;
 
     // Opens the file for reading (and writing when asked); a missing file is
     // created empty. An existing file is never truncated. False when no file
@@ -115,7 +115,7 @@ struct NodeBlock {
     NodeBlock(const NodeBlock &) = delete; // `data` may point into the block itself
     NodeBlock &operator=(const NodeBlock &) = delete;
 
-    void Load(const DictionnaireFile &file, std::uint64_t firstNode)
+    void Load(const DictionaryFile &file, std::uint64_t firstNode)
     {
         first = firstNode;
         data = file.View(firstNode * trie::kNodeSize, kBlockBytes);

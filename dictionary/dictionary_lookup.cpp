@@ -3,7 +3,7 @@
 
 namespace dictionary {
 
-bool FindInGroup(const DictionnaireFile &file, std::uint64_t start, char letter, NodeBlock &block,
+bool FindInGroup(const DictionaryFile &file, std::uint64_t start, char letter, NodeBlock &block,
                  FoundNode &found)
 {
     block.Load(file, start);
@@ -19,7 +19,7 @@ bool FindInGroup(const DictionnaireFile &file, std::uint64_t start, char letter,
     return false;
 }
 
-int WalkWord(const DictionnaireFile &file, const std::string &word, FoundNode &last)
+int WalkWord(const DictionaryFile &file, const std::string &word, FoundNode &last)
 {
     if (word.empty())
         return -1;

@@ -17,16 +17,16 @@ struct FoundNode {
 };
 
 // Scans the group that starts at node `start` for `letter` (upper case).
-bool FindInGroup(const DictionnaireFile &file, std::uint64_t start, char letter, NodeBlock &block,
+bool FindInGroup(const DictionaryFile &file, std::uint64_t start, char letter, NodeBlock &block,
                  FoundNode &found);
 
 // Follows `word` (ASCII letters taken as capitals) from the root group:
 // -1 when the path does not exist or the word is empty, 0 when the path ends
 // at a node without end of word, 1 for a stored word. `last` receives the
 // last node found.
-int WalkWord(const DictionnaireFile &file, const std::string &word, FoundNode &last);
+int WalkWord(const DictionaryFile &file, const std::string &word, FoundNode &last);
 
-inline bool StoredWord(const DictionnaireFile &file, const std::string &word)
+inline bool StoredWord(const DictionaryFile &file, const std::string &word)
 {
     FoundNode last;
     return WalkWord(file, word, last) == 1;

@@ -11,7 +11,7 @@
 #include "dictionary/dictionary_walk.h"
 #include "dictionary/word_search_results.h"
 
-using dictionary::DictionnaireFile;
+using dictionary::DictionaryFile;
 using dictionary::kMaxDepth;
 using dictionary::NodeBlock;
 using dictionary::WalkBudget;
@@ -29,7 +29,7 @@ bool HasEndOfWord(const NodeBlock &block, int i)
 }
 
 struct StartingWalk {
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     WalkBudget budget;
     std::vector<std::string> found;
     std::string word;
@@ -58,7 +58,7 @@ struct StartingWalk {
 };
 
 struct MatchingWalk {
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     const std::string &pattern;
     WalkBudget budget;
     std::vector<std::string> found;
@@ -87,7 +87,7 @@ struct MatchingWalk {
 };
 
 struct AnagramWalk {
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     std::size_t length;
     WalkBudget budget;
     std::vector<std::string> found;

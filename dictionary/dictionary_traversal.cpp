@@ -10,7 +10,7 @@ using dictionary::WalkBudget;
 namespace {
 
 struct Traversal {
-    const dictionary::DictionnaireFile &file;
+    const dictionary::DictionaryFile &file;
     const std::function<void(const std::string &, std::uint8_t)> &visit;
     std::uint64_t nodeCount;
     WalkBudget budget;

@@ -9,7 +9,7 @@
 #include "dictionary/word_search_results.h"
 #include "scrabble/engine/placement_checks.h"
 
-using dictionary::DictionnaireFile;
+using dictionary::DictionaryFile;
 using dictionary::NodeBlock;
 using namespace scrabble;
 
@@ -21,7 +21,7 @@ constexpr int kMaxStackHeight = 5;
 
 // True when the square has no cross-check, else whether the cross word with
 // `letter` in place of its '*' is stored.
-bool PassesCrossCheck(const DictionnaireFile &file, const std::vector<std::string> &crossChecks,
+bool PassesCrossCheck(const DictionaryFile &file, const std::vector<std::string> &crossChecks,
                       std::size_t position, char letter, bool withoutStar)
 {
     if (position >= crossChecks.size() || crossChecks[position].empty())
@@ -35,7 +35,7 @@ bool PassesCrossCheck(const DictionnaireFile &file, const std::vector<std::strin
 }
 
 struct Walk {
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     const std::string &letters;
     const std::string &pattern;
     const std::vector<std::string> &crossChecks;

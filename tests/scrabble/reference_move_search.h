@@ -39,7 +39,7 @@ private:
     scrabble::Tcoup Candidate(const scrabble::Grid &grid, const std::string &word, char dir, int col, int row,
                               const scrabble::SearchOptions &options) const;
 
-    mutable dictionary::DictionnaireFile file_;
+    mutable dictionary::DictionaryFile file_;
     scrabble::GameRules rules_;
 };
 
