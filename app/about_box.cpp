@@ -85,7 +85,7 @@ QLabel *LinkLabel(const QString &url, const QString &text, QWidget *parent)
 }
 } // namespace
 
-QString TAboutBox::ContactUrl(const QString &version)
+QString AboutBox::ContactUrl(const QString &version)
 {
     QUrl url(QStringLiteral("mailto:") + ContactAddress());
     url.setQuery(QStringLiteral("subject=") +
@@ -93,7 +93,7 @@ QString TAboutBox::ContactUrl(const QString &version)
     return url.toString(QUrl::FullyEncoded);
 }
 
-scene3d::Vec3 TAboutBox::CubeAngles(double seconds)
+scene3d::Vec3 AboutBox::CubeAngles(double seconds)
 {
     auto angle = [seconds](double perSecond) {
         const double a = std::fmod(perSecond * seconds, 360.0);
@@ -102,7 +102,7 @@ scene3d::Vec3 TAboutBox::CubeAngles(double seconds)
     return {angle(4), angle(3), angle(2)};
 }
 
-void TAboutBox::BuildCubeScene()
+void AboutBox::BuildCubeScene()
 {
     scene3d::SceneView &view = *cubeView_;
     view.SetBackground(palette().window().color());
@@ -124,7 +124,7 @@ void TAboutBox::BuildCubeScene()
                       2, TileFace(letters[i]), Qt::white, faces[i].rotation);
 }
 
-void TAboutBox::ShowStillCube()
+void AboutBox::ShowStillCube()
 {
     if (cubeTimer_)
         cubeTimer_->stop();
@@ -141,7 +141,7 @@ void TAboutBox::ShowStillCube()
     cubeArea_->layout()->addWidget(still);
 }
 
-TAboutBox::TAboutBox(const QString &version, const QString &legalText, QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(const QString &version, const QString &legalText, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("A propos de Ludorine"));
     setObjectName(QStringLiteral("AboutBox"));
@@ -166,7 +166,7 @@ TAboutBox::TAboutBox(const QString &version, const QString &legalText, QWidget *
             cubeView_->Step();
             cubeView_->SetRotation(kCube, CubeAngles(cubeView_->Clock().Now()));
         });
-        connect(cubeView_, &scene3d::SceneView::openGLMissing, this, &TAboutBox::ShowStillCube);
+        connect(cubeView_, &scene3d::SceneView::openGLMissing, this, &AboutBox::ShowStillCube);
         cubeTimer_->start();
     } else {
         ShowStillCube();

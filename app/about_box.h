@@ -9,10 +9,10 @@
 
 class QTimer;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TAboutBox(const QString &version, const QString &legalText, QWidget *parent = nullptr);
+    AboutBox(const QString &version, const QString &legalText, QWidget *parent = nullptr);
 
     static QString ContactAddress() { return QStringLiteral("contact@ludorine.example.org"); }
     static QString WebPage() { return QStringLiteral("https://ludorine.example.org/"); }

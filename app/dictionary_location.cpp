@@ -2,7 +2,7 @@
 #include "app/dictionary_location.h"
 
 #include "dictionary/windows/dictionary_file_choice.h"
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 // The main window's file commands: open, save, save as, print.
 #include "app/main_form.h"
 
-#include "framework/dialog_pause.h"
-#include "framework/dialog_service.h"
-#include "framework/game_file.h"
-#include "framework/game_window.h"
-#include "framework/print_preview.h"
-#include "framework/recent_documents.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/tick_driver.h"
 #include "framework/savefile/typed_stream.h"
-#include "framework/tick_driver.h"
+#include "framework/widgets/dialog_pause.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/game_window.h"
+#include "framework/widgets/print_preview.h"
+#include "framework/widgets/recent_documents.h"
 
 #include <fstream>
 #include <QDir>

@@ -10,24 +10,34 @@
 #include "wordgames/hangman/pendu_window.h"
 #include "wordgames/philosophe/philo_window.h"
 
-#include <utility>
-#include <vector>
+namespace {
+template <class Window> void Fill(GameKindCode code)
+{
+    SetGameWindowFactory(code, [](QWidget *parent) -> TFLudorine * { return new Window(parent); });
+}
+} // namespace
+
+void InstallGameWindowFactories()
+{
+    static const bool installed = [] {
+        // Each game fills its row here when its window exists.
+        using K = GameKindCode;
+        Fill<TFScrabble>(K::Scrabble);
+        Fill<TFDuplic>(K::Duplicate);
+        Fill<TFWordy>(K::Wordy);
+        Fill<TFCle>(K::Cle);
+        Fill<TFtopword>(K::TopWord);
+        Fill<TFPhilo>(K::Philosophe);
+        Fill<TFPendu>(K::Pendu);
+        Fill<TFAvaleur>(K::Avaleur);
+        return true;
+    }();
+    (void)installed;
+}
 
 GameWindowFactory GameWindowFactoryOf(GameKindCode code)
 {
-    // Each game adds its window factory here when its window exists.
-    static const std::vector<std::pair<GameKindCode, GameWindowFactory>> factories = {
-        {GameKindCode::Scrabble, [](QWidget *parent) -> TFLudorine * { return new TFScrabble(parent); }},
-        {GameKindCode::Duplicate, [](QWidget *parent) -> TFLudorine * { return new TFDuplic(parent); }},
-        {GameKindCode::Wordy, [](QWidget *parent) -> TFLudorine * { return new TFWordy(parent); }},
-        {GameKindCode::Cle, [](QWidget *parent) -> TFLudorine * { return new TFCle(parent); }},
-        {GameKindCode::TopWord, [](QWidget *parent) -> TFLudorine * { return new TFtopword(parent); }},
-        {GameKindCode::Philosophe, [](QWidget *parent) -> TFLudorine * { return new TFPhilo(parent); }},
-        {GameKindCode::Pendu, [](QWidget *parent) -> TFLudorine * { return new TFPendu(parent); }},
-        {GameKindCode::Avaleur, [](QWidget *parent) -> TFLudorine * { return new TFAvaleur(parent); }},
-    };
-    for (const auto &[kind, factory] : factories)
-        if (kind == code)
-            return factory;
-    return nullptr;
+    InstallGameWindowFactories();
+    const GameKindRow *row = FindGameKindRow(code);
+    return row ? row->Window : nullptr;
 }

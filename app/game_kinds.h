@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window factories of the game kinds: the part of the kind table that
-// needs the game windows. Everything else about a kind (class, title, menu
-// entry, help topic, settings) is in framework/game_kind.h. A kind whose
-// window is not built has no factory: its menu entry is shown disabled and
-// a saved game of that kind does not open.
-#include "framework/game_kind.h"
+// The window column of the table of game kinds (framework/core/game_kind.h):
+// the application links every game window, so it fills that column. A kind
+// whose window is not built keeps an empty factory: its menu entry is shown
+// disabled and a saved game of that kind does not open.
+#include "framework/core/game_kind.h"
 
-#include <functional>
+// Fills the window column of every kind whose window is built. Runs once;
+// GameWindowFactoryOf calls it.
+void InstallGameWindowFactories();
 
-class QWidget;
-class TFLudorine;
-
-using GameWindowFactory = std::function<TFLudorine *(QWidget *parent)>;
-
-// The factory of a kind; null when its window is not built (or for None).
+// The factory of a kind's row; null when its window is not built (or for None).
 GameWindowFactory GameWindowFactoryOf(GameKindCode code);

@@ -6,7 +6,8 @@
 #include "app/program_pictures.h"
 #include "app/splash_form.h"
 #include "app/version.h"
-#include "framework/program_locale.h"
+#include "framework/core/program_locale.h"
+#include "framework/widgets/widget_services.h"
 #include "wordgames/scene3d/scene_view.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     // OpenGL widget, hence before the application.
     scene3d::SetDefaultSurfaceFormat();
     QApplication app(argc, argv);
+    InstallWidgetServices();
     QApplication::setApplicationName(QStringLiteral("Ludorine"));
     QApplication::setApplicationVersion(QStringLiteral(LUDORINE_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Ludorine"));

@@ -11,10 +11,10 @@
 #include "app/tool_windows.h"
 #include "app/version.h"
 #include "app/window_arrangement.h"
-#include "framework/game_window.h"
-#include "framework/help_window.h"
-#include "framework/recent_documents.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/game_window.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/recent_documents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,7 +198,7 @@ void TMainForm::BuildActions()
             &QAction::triggered, this, &TMainForm::ShowHelp);
     connect(MakeAction("LudorinesurleWeb1", QStringLiteral("Ludorine sur le &Web..."),
                        QStringLiteral("Web|Ouvrir la page de Ludorine sur le Web")),
-            &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(TAboutBox::WebPage())); });
+            &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(AboutBox::WebPage())); });
     connect(MakeAction("HelpAboutItem", QStringLiteral("&A propos..."),
                        QStringLiteral("A propos|A propos de Ludorine")),
             &QAction::triggered, this, &TMainForm::ShowAbout);
@@ -581,7 +581,7 @@ void TMainForm::ShowAbout()
     }
     {
         ModalScope modal;
-        TAboutBox about(Version, LegalText, this);
+        AboutBox about(Version, LegalText, this);
         about.exec();
     }
     if (active) {

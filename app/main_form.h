@@ -4,9 +4,9 @@
 // toolbar and status bar; it reads the settings and finds the dictionary at
 // start-up, registers the saved-game file type, holds the shared letter
 // tables, and asks every game window before the program closes.
-#include "framework/game_kind.h"
-#include "framework/letter_tables.h"
-#include "framework/main_window_link.h"
+#include "framework/core/game_kind.h"
+#include "framework/core/letter_tables.h"
+#include "framework/core/main_window_link.h"
 
 #include <functional>
 #include <map>

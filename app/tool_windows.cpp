@@ -5,9 +5,9 @@
 #include "boardgames/problems/problem_window.h"
 #include "dictionary/windows/dictionary_manager_window.h"
 #include "dictionary/windows/word_search_window.h"
-#include "framework/dialog_pause.h"
-#include "framework/game_window.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/dialog_pause.h"
+#include "framework/widgets/game_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 namespace word_search {
 

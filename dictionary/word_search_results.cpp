@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace dictionnaire {
+namespace dictionary {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::vector<std::string> SortedWithoutDuplicates(std::vector<std::string> found)
     return found;
 }
 
-} // namespace dictionnaire
+} // namespace dictionary

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace dictionnaire {
+namespace dictionary {
 
 // Sorts the strings in the order they were found into a result list.
 std::vector<std::string> SortedWithoutDuplicates(std::vector<std::string> found);
@@ -14,4 +14,4 @@ std::vector<std::string> SortedWithoutDuplicates(std::vector<std::string> found)
 // Orders two strings by their ASCII letters without regard to case.
 bool LessIgnoringCase(const std::string &a, const std::string &b);
 
-} // namespace dictionnaire
+} // namespace dictionary

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "boardgames/duplicate/duplicate_texts.h"
-#include "framework/fixed_pitch_font.h"
+#include "framework/widgets/fixed_pitch_font.h"
 
 namespace duplicate_ui {
 

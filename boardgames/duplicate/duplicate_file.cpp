@@ -9,14 +9,14 @@
 #include "boardgames/duplicate/duplicate_players_panel.h"
 #include "boardgames/duplicate/duplicate_window.h"
 #include "boardgames/family/window/board_view.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/fixed_pitch_font.h"
-#include "framework/help_window.h"
-#include "framework/page_canvas.h"
-#include "framework/picture_export.h"
-#include "framework/printed_game_page.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/fixed_pitch_font.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/picture_export.h"
+#include "framework/widgets/printed_game_page.h"
 
 void TFDuplic::SaveGame(savefile::TypedWriter &writer)
 {

@@ -11,8 +11,8 @@
 #include "boardgames/duplicate/duplicate_window.h"
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_view.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
 
 namespace {
 

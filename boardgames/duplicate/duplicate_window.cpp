@@ -21,14 +21,14 @@
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_view.h"
 #include "boardgames/family/window/game_hooks.h"
-#include "dictionary/dictionnaire.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/end_of_game_text.h"
-#include "framework/game_dictionary.h"
-#include "framework/main_window_link.h"
-#include "framework/tick_driver.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/game_dictionary.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/end_of_game_text.h"
+#include "framework/core/main_window_link.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 
 int TFDuplic::TickPeriod()
 {

@@ -13,7 +13,7 @@
 
 #include "boardgames/duplicate/duplicate_game.h"
 #include "boardgames/family/window/game_hooks.h"
-#include "framework/game_window.h"
+#include "framework/widgets/game_window.h"
 
 class QAction;
 class QLabel;

@@ -10,7 +10,7 @@
 #include "boardgames/keyword/keyword_report.h"
 #include "boardgames/keyword/keyword_rules.h"
 #include "boardgames/keyword/keyword_validation.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 
 namespace keyword {

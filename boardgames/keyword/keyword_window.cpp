@@ -10,12 +10,12 @@
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_geometry.h"
 #include "boardgames/keyword/keyword_painting.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/fixed_pitch_font.h"
-#include "framework/page_canvas.h"
-#include "framework/printed_game_page.h"
+#include "framework/core/code_page_text.h"
 #include "framework/resourcelib/picture_registry.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/fixed_pitch_font.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/printed_game_page.h"
 
 namespace {
 boardgame_ui::BoardGameLook KeyWordLook()

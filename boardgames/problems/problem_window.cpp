@@ -15,10 +15,10 @@
 
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/window/board_view.h"
-#include "dictionary/dictionnaire.h"
-#include "framework/caps_lock.h"
-#include "framework/code_page_text.h"
-#include "framework/help_window.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/caps_lock.h"
+#include "framework/widgets/help_window.h"
 
 using problems::CellState;
 using problems::ProblemBoard;

@@ -6,7 +6,7 @@
 
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_rules.h"
-#include "framework/fixed_pitch_font.h"
+#include "framework/widgets/fixed_pitch_font.h"
 
 namespace topword_ui {
 

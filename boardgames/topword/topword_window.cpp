@@ -9,9 +9,9 @@
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_painting.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/page_canvas.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/page_canvas.h"
 
 namespace {
 // The look of a board-game window that TopWord keeps as it is but for

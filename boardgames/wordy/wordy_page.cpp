@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <QLocale>
 
-#include "framework/page_canvas.h"
-#include "framework/program_locale.h"
+#include "framework/core/program_locale.h"
+#include "framework/widgets/page_canvas.h"
 
 namespace wordy_ui {
 

@@ -8,8 +8,8 @@
 #include "boardgames/wordy/wordy_page.h"
 #include "boardgames/wordy/wordy_painting.h"
 #include "boardgames/wordy/wordy_rules.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
 
 namespace {
 boardgame_ui::BoardGameLook WordyLook()

@@ -4,7 +4,7 @@
 #include "dictionary/windows/background_task.h"
 #include "dictionary/windows/dico_session.h"
 #include "dictionary/windows/text_file_filter.h"
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include <atomic>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "dictionary/windows/text_file_filter.h"
 #include "dictionary/windows/writable_dictionary.h"
 #include "dictionary/word_list_text.h"
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // What the pages of the dictionary manager share: the dictionary file, the
 // read-only object every test and the statistics use, and whether the
 // statistics shown are out of date.
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 #include <memory>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "dictionary/windows/dico_session.h"
 #include "dictionary/windows/typed_text_validators.h"
 #include "dictionary/windows/writable_dictionary.h"
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 #include "dictionary/windows/dictionary_file_choice.h"
 
 #include "dictionary/dictionary_check.h"
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "dictionary/windows/dico_session.h"
 #include "dictionary/windows/dico_update_page.h"
 #include "dictionary/windows/dictionary_file_choice.h"
-#include "framework/help_window.h"
+#include "framework/widgets/help_window.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

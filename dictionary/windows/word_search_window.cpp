@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/windows/word_search_window.h"
 
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/windows/busy_cursor.h"
 #include "dictionary/windows/typed_text_validators.h"
 #include "dictionary/word_search.h"
-#include "framework/dialog_service.h"
-#include "framework/help_window.h"
+#include "framework/core/dialog_service.h"
+#include "framework/widgets/help_window.h"
 
 #include <QApplication>
 #include <QClipboard>

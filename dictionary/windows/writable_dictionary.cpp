@@ -2,8 +2,8 @@
 #include "dictionary/windows/writable_dictionary.h"
 
 #include "dictionary/change_failure.h"
-#include "dictionary/dictionnaire.h"
-#include "framework/dialog_service.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/dialog_service.h"
 
 #include <QFile>
 

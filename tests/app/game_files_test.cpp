@@ -2,10 +2,10 @@
 // The main window's file commands on a game window that saves a small state
 // of its own: save, reopen, exports, the overwrite question, failed saves and
 // damaged files.
-#include "framework/game_file.h"
-#include "framework/picture_export.h"
-#include "framework/recent_documents.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/picture_export.h"
+#include "framework/widgets/recent_documents.h"
 #include "support/main_form_fixture.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 // closed before it. Runs on a real display (OpenGL).
 #include "app/about_box.h"
 #include "app/main_form.h"
-#include "framework/config_dialog.h"
+#include "framework/widgets/config_dialog.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "wordgames/common/word_game_window.h"
@@ -72,9 +72,9 @@ protected:
 
     // A new game of that kind in the main window, its settings accepted as
     // they are, run for a moment.
-    TFWordGame *Open(GameKindCode kind)
+    WordGameWindow *Open(GameKindCode kind)
     {
-        auto *window = qobject_cast<TFWordGame *>(form->NewGame(kind));
+        auto *window = qobject_cast<WordGameWindow *>(form->NewGame(kind));
         if (!window)
             return nullptr;
         window->runConfiguration = [](TFconfig &) { return true; };
@@ -83,9 +83,9 @@ protected:
     }
 
     // Closes a game window through its frame, as "Fermer" does.
-    void Close(TFWordGame *window)
+    void Close(WordGameWindow *window)
     {
-        QPointer<TFWordGame> guard(window);
+        QPointer<WordGameWindow> guard(window);
         if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
             sub->close();
         for (int i = 0; i < 20 && guard; ++i) {
@@ -98,7 +98,7 @@ protected:
     // The About box's cube, shown, looked at, then closed.
     int AboutCubePercent()
     {
-        TAboutBox about(QStringLiteral("1.0"), QStringLiteral("GPL"), form.get());
+        AboutBox about(QStringLiteral("1.0"), QStringLiteral("GPL"), form.get());
         about.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
         if (!about.CubeView())
@@ -118,12 +118,12 @@ constexpr int kDrawn = 20;
 
 TEST_F(SceneWindowsSequence, EveryViewDrawsAfterOthersWereClosed)
 {
-    TFWordGame *philo = Open(GameKindCode::Philosophe);
+    WordGameWindow *philo = Open(GameKindCode::Philosophe);
     ASSERT_NE(philo, nullptr);
     EXPECT_GT(ShownPercent(*philo->View), kDrawn) << "first Philosophe";
     Close(philo);
 
-    TFWordGame *pendu = Open(GameKindCode::Pendu);
+    WordGameWindow *pendu = Open(GameKindCode::Pendu);
     ASSERT_NE(pendu, nullptr);
     EXPECT_GT(ShownPercent(*pendu->View), kDrawn) << "Hangman after Philosophe was closed";
     Close(pendu);
@@ -135,13 +135,13 @@ TEST_F(SceneWindowsSequence, EveryViewDrawsAfterOthersWereClosed)
     EXPECT_GT(ShownPercent(*philo->View), kDrawn) << "Philosophe again";
 
     // Two at once, one closed, a third opened.
-    TFWordGame *second = Open(GameKindCode::Pendu);
+    WordGameWindow *second = Open(GameKindCode::Pendu);
     ASSERT_NE(second, nullptr);
     EXPECT_GT(ShownPercent(*second->View), kDrawn) << "Hangman beside Philosophe";
     Close(philo);
     form->ActivateGameWindow(second);
     EXPECT_GT(ShownPercent(*second->View), kDrawn) << "Hangman once Philosophe was closed";
-    TFWordGame *third = Open(GameKindCode::Philosophe);
+    WordGameWindow *third = Open(GameKindCode::Philosophe);
     ASSERT_NE(third, nullptr);
     EXPECT_GT(ShownPercent(*third->View), kDrawn) << "a third window";
     form->ActivateGameWindow(second);

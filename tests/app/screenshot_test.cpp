@@ -4,7 +4,7 @@
 #include "app/about_box.h"
 #include "app/main_form.h"
 #include "app/splash_form.h"
-#include "framework/help_window.h"
+#include "framework/widgets/help_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "support/test_game_window.h"
@@ -70,7 +70,7 @@ TEST(Screenshots, MainWindowSplashAboutAndHelp)
     TSplashForm splash(nullptr, 60000);
     EXPECT_TRUE(HasContent(Shot(splash, QStringLiteral("splash"))));
 
-    TAboutBox about(form.Version, form.LegalText);
+    AboutBox about(form.Version, form.LegalText);
     about.adjustSize();
     EXPECT_TRUE(HasContent(Shot(about, QStringLiteral("about_box"))));
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <sstream>
 
-#include "framework/config_dialog.h"
-#include "framework/game_file.h"
+#include "framework/core/tick_driver.h"
 #include "framework/savefile/typed_stream.h"
-#include "framework/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/game_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "window_test_support.h"

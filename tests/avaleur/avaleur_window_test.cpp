@@ -12,8 +12,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include "framework/game_kind.h"
-#include "framework/help_window.h"
+#include "framework/core/game_kind.h"
+#include "framework/widgets/help_window.h"
+#include "wordgames/avaleur/maze_drawing.h"
 
 namespace {
 using namespace avaleur;
@@ -102,8 +103,9 @@ TEST_F(AvaleurWindowTest, EveryBoardStyleIsDrawn)
     TPlateau &board = game.Courant();
     for (int style = 0; style <= 5; ++style) {
         board.Prepare(style, false);
-        board.Dessine(game.ImagePlateau);
-        const QImage &picture = game.ImagePlateau;
+        board.PickCrosses();
+        QImage picture;
+        DrawMaze(board, picture);
         int wallsLit = 0, wallCells = 0;
         for (int x = 1; x <= kColumns; ++x)
             for (int y = 1; y <= kRows; ++y) {

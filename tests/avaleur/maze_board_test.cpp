@@ -9,6 +9,7 @@
 
 #include "avaleur_test_support.h"
 #include "framework/savefile/typed_stream.h"
+#include "wordgames/avaleur/maze_drawing.h"
 
 namespace {
 using namespace avaleur_test;
@@ -243,7 +244,7 @@ TEST_F(MazeWorlds, SavedBoardReadsBackWithItsStyle)
     savefile::TypedReader reader(bytes);
     ASSERT_TRUE(board.Charge(reader));
     EXPECT_EQ(board.Style, 3);
-    EXPECT_EQ(board.CouleurFond, QColor(0, 16, 66));
+    EXPECT_EQ(MazeBackground(board.Style), QColor(0, 16, 66));
     EXPECT_EQ(board.Palette.size(), 12u);
     for (int x = 1; x <= kColumns; ++x)
         for (int y = 1; y <= kRows; ++y)
@@ -260,3 +261,40 @@ TEST_F(MazeWorlds, SavedBoardReadsBackWithItsStyle)
 }
 
 } // namespace
+
+TEST_F(MazeWorlds, ShowingAnOutlinedBoardPicksItsCrossesAndDrawingItChangesNothing)
+{
+    Start();
+    TPlateau &board = game->Courant();
+    board.Prepare(1, false); // bevelled rims: no crosses
+    const int shown = game->BoardShown;
+    game->MontrePlateau();
+    EXPECT_EQ(game->BoardShown, shown + 1);
+    EXPECT_TRUE(board.Croix.empty());
+
+    board.Prepare(4, false); // outlined
+    game->MontrePlateau();
+    ASSERT_EQ(board.Croix.size(), 1001u);
+    for (const QPoint &cross : board.Croix) {
+        EXPECT_TRUE(cross.x() >= 0 && cross.x() < kBoardWidth);
+        EXPECT_TRUE(cross.y() >= 0 && cross.y() < kBoardHeight);
+    }
+    const std::vector<QPoint> crosses = board.Croix;
+    game->MontrePlateau();
+    EXPECT_NE(board.Croix, crosses) << "each showing picks its crosses again";
+
+    // The picture depends on the board alone and leaves its cells as they were.
+    std::vector<int> natures;
+    for (int x = 1; x <= kColumns; ++x)
+        for (int y = 1; y <= kRows; ++y)
+            natures.push_back(board.At(x, y).Nature);
+    QImage first, second;
+    DrawMaze(board, first);
+    DrawMaze(board, second);
+    EXPECT_EQ(first.size(), QSize(kBoardWidth, kBoardHeight));
+    EXPECT_EQ(first, second);
+    std::size_t n = 0;
+    for (int x = 1; x <= kColumns; ++x)
+        for (int y = 1; y <= kRows; ++y)
+            EXPECT_EQ(board.At(x, y).Nature, natures[n++]);
+}

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "dictionary/dictionary.h"
 #include "dictionary/dictionary_builder.h"
-#include "dictionary/dictionnaire.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 
 #include "dictionary/dictionary_check.h"
-#include "dictionnaire_test_files.h"
+#include "dictionary_test_files.h"
 
-using namespace dictionnaire_test;
+using namespace dictionary_test;
 
 namespace {
 

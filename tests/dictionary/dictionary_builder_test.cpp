@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dictionary.h"
 #include "dictionary/dictionary_builder.h"
-#include "dictionary/dictionnaire.h"
 #include "dictionary_builder_test_support.h"
 
 using namespace builder_test;

@@ -3,9 +3,9 @@
 // insertions make passes, each kind of damage is refused.
 #include "dictionary/dictionary_builder.h"
 #include "dictionary/dictionary_check.h"
-#include "dictionnaire_test_files.h"
+#include "dictionary_test_files.h"
 
-using namespace dictionnaire_test;
+using namespace dictionary_test;
 
 namespace {
 

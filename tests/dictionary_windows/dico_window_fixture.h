@@ -2,7 +2,7 @@
 #pragma once
 // Helpers of the tool window tests: a small dictionary file in a temporary
 // folder, text files beside it, and the scripted dialog interface.
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

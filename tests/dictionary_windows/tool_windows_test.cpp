@@ -2,7 +2,7 @@
 // The "Outils" menu entries open the two tools modal above the main window,
 // on the main window's dictionary file.
 #include "app/main_form.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/windows/dico_session.h"
 #include "dictionary/windows/dictionary_manager_window.h"
 #include "dictionary/windows/word_search_window.h"

@@ -2,7 +2,7 @@
 // TFrech driven through its controls on a small dictionary.
 #include "dico_window_fixture.h"
 #include "dictionary/windows/word_search_window.h"
-#include "framework/help_window.h"
+#include "framework/widgets/help_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/end_of_game_text.h"
+#include "framework/core/end_of_game_text.h"
 
 #include <gtest/gtest.h>
 

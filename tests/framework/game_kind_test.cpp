@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of game kinds: every kind once with all it needs, the codes that
 // saved games carry, and the kind read back from a saved game's header.
-#include "framework/config.h"
-#include "framework/game_file.h"
-#include "framework/game_kind.h"
+#include "framework/core/game_kind.h"
+#include "framework/core/game_settings.h"
 #include "framework/savefile/saved_game_header.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 #include "support/temp_settings.h"
 
 #include <climits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/letter_tables.h"
-#include "framework/main_window_link.h"
-#include "framework/page_canvas.h"
-#include "framework/tick_driver.h"
+#include "framework/core/letter_tables.h"
+#include "framework/core/main_window_link.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/page_canvas.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_game_window.h"
 

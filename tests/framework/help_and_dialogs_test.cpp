@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/dialog_service.h"
-#include "framework/help_window.h"
+#include "framework/core/dialog_service.h"
+#include "framework/widgets/help_window.h"
 
 #include <gtest/gtest.h>
 #include <QTextBrowser>

@@ -2,7 +2,7 @@
 // The file the word-guessing games hide their words from: the common words
 // beside the dictionary or in another folder while the setting is on, the
 // dictionary when it is off or when no common-words file is found.
-#include "framework/hidden_words_file.h"
+#include "framework/core/hidden_words_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -2,9 +2,9 @@
 // The program is French whatever the user's locale: dates of the text
 // export, the saved-game header and the print footer, Qt's own dialog texts;
 // and text exports are UTF-8.
-#include "framework/game_file.h"
-#include "framework/page_canvas.h"
-#include "framework/program_locale.h"
+#include "framework/core/program_locale.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/page_canvas.h"
 #include "support/test_game_window.h"
 
 #include <gtest/gtest.h>

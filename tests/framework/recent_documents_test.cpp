@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/recent_documents.h"
+#include "framework/widgets/recent_documents.h"
 #include "support/temp_settings.h"
 
 #include <gtest/gtest.h>

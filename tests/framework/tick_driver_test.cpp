@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "framework/qt_dialog_service.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/qt_dialog_service.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

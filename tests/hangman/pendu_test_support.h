@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "scrabble_test_support.h"
 #include "support/word_game_test_support.h"
 #include "wordgames/hangman/pendu_game.h"

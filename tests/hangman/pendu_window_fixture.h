@@ -13,10 +13,10 @@
 #include <sstream>
 #include <vector>
 
-#include "framework/config_dialog.h"
-#include "framework/game_file.h"
+#include "framework/core/tick_driver.h"
 #include "framework/savefile/typed_stream.h"
-#include "framework/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/game_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "support/word_game_fixtures.h"

@@ -11,7 +11,7 @@
 #include "boardgames/family/engine/text.h"
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_validation.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble_test_support.h"
 

@@ -10,8 +10,8 @@
 #include "boardgames/keyword/keyword_board.h"
 #include "boardgames/keyword/keyword_painting.h"
 
-#include "framework/game_kind.h"
-#include "framework/help_window.h"
+#include "framework/core/game_kind.h"
+#include "framework/widgets/help_window.h"
 
 TEST(KeyWordHelp, PageOfTheWindowsTopic)
 {

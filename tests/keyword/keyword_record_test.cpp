@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "boardgames/keyword/keyword_game.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "game_record_golden.h"
 
 namespace {

@@ -20,8 +20,8 @@
 
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_window.h"
-#include "framework/code_page_text.h"
-#include "framework/help_window.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/help_window.h"
 
 namespace {
 

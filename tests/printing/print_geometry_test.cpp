@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scale tables, centimetre conversions and offsets, bitmap sizes, text
 // alignments and gradient bands.
-#include "framework/page_canvas.h"
-#include "framework/painter_page_canvas.h"
-#include "framework/print_geometry.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/painter_page_canvas.h"
+#include "framework/widgets/print_geometry.h"
 
 #include <gtest/gtest.h>
 #include <QImage>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: its drawing area and caption, printing a page to a
 // PDF file, and the pause around the preview.
-#include "framework/page_canvas.h"
-#include "framework/print_geometry.h"
-#include "framework/print_preview.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/print_geometry.h"
+#include "framework/widgets/print_preview.h"
 #include "support/test_game_window.h"
 
 #include <gtest/gtest.h>

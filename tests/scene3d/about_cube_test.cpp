@@ -31,19 +31,19 @@ int DifferentPixels(const QImage &a, const QImage &b)
 
 TEST(AboutCube, TurnsFourThreeAndTwoDegreesASecondWithinOneTurn)
 {
-    ExpectAngles(TAboutBox::CubeAngles(0), {0, 0, 0});
-    ExpectAngles(TAboutBox::CubeAngles(10), {40, 30, 20});
-    ExpectAngles(TAboutBox::CubeAngles(0.5), {2, 1.5f, 1});
-    ExpectAngles(TAboutBox::CubeAngles(100), {40, 300, 200});
-    ExpectAngles(TAboutBox::CubeAngles(3600), {0, 0, 0});
-    ExpectAngles(TAboutBox::CubeAngles(200), {80, 240, 40});
+    ExpectAngles(AboutBox::CubeAngles(0), {0, 0, 0});
+    ExpectAngles(AboutBox::CubeAngles(10), {40, 30, 20});
+    ExpectAngles(AboutBox::CubeAngles(0.5), {2, 1.5f, 1});
+    ExpectAngles(AboutBox::CubeAngles(100), {40, 300, 200});
+    ExpectAngles(AboutBox::CubeAngles(3600), {0, 0, 0});
+    ExpectAngles(AboutBox::CubeAngles(200), {80, 240, 40});
 }
 
 TEST(AboutCube, TurnsInItsViewOnTheSceneClock)
 {
     if (!scene3d::OpenGLAvailable())
         GTEST_SKIP() << "no OpenGL on this platform";
-    TAboutBox about(QStringLiteral("1.0.1.0"), QStringLiteral("Logiciel libre, GPL 3 ou suivante."));
+    AboutBox about(QStringLiteral("1.0.1.0"), QStringLiteral("Logiciel libre, GPL 3 ou suivante."));
     scene3d::SceneView *view = about.CubeView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view, about.findChild<scene3d::SceneView *>(QStringLiteral("CubeView")));
@@ -80,7 +80,7 @@ TEST(AboutCubeWithoutOpenGL, ShowsTheStillPicture)
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "for the offscreen platform";
     EXPECT_FALSE(scene3d::OpenGLAvailable());
-    TAboutBox about(QStringLiteral("1.0.1.0"), QStringLiteral("Logiciel libre."));
+    AboutBox about(QStringLiteral("1.0.1.0"), QStringLiteral("Logiciel libre."));
     about.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(about.CubeView(), nullptr);

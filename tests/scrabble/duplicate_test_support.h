@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "boardgames/duplicate/duplicate_game.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 namespace duplicate_test {
 

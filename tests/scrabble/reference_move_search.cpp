@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "boardgames/family/engine/placement_checks.h"
-#include "dictionary/dictionnaire.h"
-#include "dictionary/dictionnaire_lookup.h"
-#include "dictionary/dictionnaire_walk.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_lookup.h"
+#include "dictionary/dictionary_walk.h"
 #include "dictionary/word_search_results.h"
 
-using dictionnaire::DictionnaireFile;
-using dictionnaire::NodeBlock;
+using dictionary::DictionaryFile;
+using dictionary::NodeBlock;
 using namespace boardgame;
 
 namespace scrabble_test {
@@ -21,7 +21,7 @@ constexpr int kMaxStackHeight = 5;
 
 // True when the square has no cross-check, else whether the cross word with
 // `letter` in place of its '*' is stored.
-bool PassesCrossCheck(const DictionnaireFile &file, const std::vector<std::string> &crossChecks,
+bool PassesCrossCheck(const DictionaryFile &file, const std::vector<std::string> &crossChecks,
                       std::size_t position, char letter, bool withoutStar)
 {
     if (position >= crossChecks.size() || crossChecks[position].empty())
@@ -31,11 +31,11 @@ bool PassesCrossCheck(const DictionnaireFile &file, const std::vector<std::strin
     if (star == std::string::npos)
         return withoutStar;
     crossWord[star] = letter;
-    return dictionnaire::StoredWord(file, crossWord);
+    return dictionary::StoredWord(file, crossWord);
 }
 
 struct Walk {
-    const DictionnaireFile &file;
+    const DictionaryFile &file;
     const std::string &letters;
     const std::string &pattern;
     const std::vector<std::string> &crossChecks;
@@ -54,7 +54,7 @@ struct Walk {
     // d: the 1-based position in the pattern; tiles: the tiles still allowed.
     void Group(std::uint64_t start, std::size_t d, int tiles, const std::string &rack)
     {
-        if (d > pattern.size() || d > std::size_t(dictionnaire::kMaxDepth) || tiles < 0 ||
+        if (d > pattern.size() || d > std::size_t(dictionary::kMaxDepth) || tiles < 0 ||
             (heights == nullptr && tiles == 0 && pattern[d - 1] == '*'))
             return;
         NodeBlock block;
@@ -114,7 +114,7 @@ ReferenceMoveSearch::PlaceableWords(const std::string &letters, int maxTiles, in
     Walk walk{file_, letters, pattern, crossChecks, nullptr, std::min<int>(minLength, int(pattern.size())),
               {},    {}};
     walk.Group(0, 1, maxTiles, letters);
-    return dictionnaire::SortedWithoutDuplicates(std::move(walk.found));
+    return dictionary::SortedWithoutDuplicates(std::move(walk.found));
 }
 
 std::vector<std::string> ReferenceMoveSearch::StackableWords(const std::string &letters, int minLength,
@@ -125,7 +125,7 @@ std::vector<std::string> ReferenceMoveSearch::StackableWords(const std::string &
     Walk walk{file_, letters, pattern, crossChecks, &heights, std::min<int>(minLength, int(pattern.size())),
               {},    {}};
     walk.Group(0, 1, int(letters.size()) + 1, letters);
-    return dictionnaire::SortedWithoutDuplicates(std::move(walk.found));
+    return dictionary::SortedWithoutDuplicates(std::move(walk.found));
 }
 
 Tcoup ReferenceMoveSearch::Candidate(const Grid &grid, const std::string &word, char dir, int col, int row,

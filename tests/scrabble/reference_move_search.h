@@ -12,7 +12,7 @@
 
 #include "boardgames/family/engine/game_rules.h"
 #include "boardgames/family/engine/move_search.h"
-#include "dictionary/dictionnaire_file.h"
+#include "dictionary/dictionary_file.h"
 
 namespace scrabble_test {
 
@@ -39,7 +39,7 @@ private:
     boardgame::Tcoup Candidate(const boardgame::Grid &grid, const std::string &word, char dir, int col,
                                int row, const boardgame::SearchOptions &options) const;
 
-    mutable dictionnaire::DictionnaireFile file_;
+    mutable dictionary::DictionaryFile file_;
     boardgame::GameRules rules_;
 };
 

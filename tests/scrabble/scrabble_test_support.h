@@ -15,7 +15,7 @@
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/grid.h"
 #include "boardgames/family/engine/self_play.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 
 namespace scrabble_test {

@@ -16,7 +16,7 @@
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/self_play.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "reference_move_search.h"
 
 using namespace boardgame;

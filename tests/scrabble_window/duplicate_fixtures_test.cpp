@@ -13,8 +13,8 @@
 #include "boardgames/duplicate/duplicate_bag_panel.h"
 #include "boardgames/duplicate/duplicate_input_panel.h"
 #include "boardgames/duplicate/duplicate_players_panel.h"
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/game_file.h"
 
 #include <QDir>
 #include <QFile>

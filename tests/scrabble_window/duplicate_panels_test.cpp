@@ -8,7 +8,7 @@
 #include "boardgames/duplicate/duplicate_input_panel.h"
 #include "boardgames/duplicate/duplicate_players_panel.h"
 #include "boardgames/duplicate/duplicate_texts.h"
-#include "framework/help_window.h"
+#include "framework/widgets/help_window.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // ticks driven by the test.
 #include "boardgames/duplicate/duplicate_window.h"
 #include "boardgames/family/window/board_game_panels.h"
-#include "framework/config_dialog.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_settings.h"
 #include "window_test_support.h"

@@ -12,12 +12,12 @@
 #include "boardgames/duplicate/duplicate_player_table.h"
 #include "boardgames/duplicate/duplicate_players_panel.h"
 #include "boardgames/family/window/board_view.h"
-#include "dictionary/dictionnaire.h"
-#include "framework/code_page_text.h"
-#include "framework/dialog_service.h"
-#include "framework/game_file.h"
-#include "framework/painter_page_canvas.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/painter_page_canvas.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
-#include "framework/game_window.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/game_window.h"
 
 namespace window_tests {
 

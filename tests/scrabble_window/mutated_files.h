@@ -3,8 +3,8 @@
 // Damaged copies of saved games for the tests that feed them to the windows'
 // readers: where the payload starts, seeded random edits of it, and a
 // temporary folder in memory for the thousands of loads.
-#include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -19,8 +19,8 @@
 
 #include "boardgames/family/window/board_view.h"
 #include "boardgames/problems/problem_window.h"
-#include "framework/code_page_text.h"
-#include "framework/help_window.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/help_window.h"
 
 namespace {
 

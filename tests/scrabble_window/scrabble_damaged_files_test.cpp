@@ -7,8 +7,8 @@
 #include "support/main_form_fixture.h"
 
 #include "boardgames/family/engine/move_search.h"
-#include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 #include "mutated_files.h"
 
 #include <cstdio>

@@ -9,9 +9,9 @@
 #include "window_test_support.h"
 
 #include "fixture_facts.h"
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
-#include "framework/help_window.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/help_window.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -5,12 +5,12 @@
 #include "board_game_window_fixture.h"
 #include "window_test_support.h"
 
-#include "framework/game_file.h"
-#include "framework/painter_page_canvas.h"
-#include "framework/picture_export.h"
-#include "framework/print_geometry.h"
-#include "framework/print_preview.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/painter_page_canvas.h"
+#include "framework/widgets/picture_export.h"
+#include "framework/widgets/print_geometry.h"
+#include "framework/widgets/print_preview.h"
 
 #include <QBuffer>
 #include <QDir>

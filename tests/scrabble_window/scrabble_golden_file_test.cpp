@@ -14,9 +14,9 @@
 #include "board_game_window_fixture.h"
 #include "support/main_form_fixture.h"
 
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 
 #include <QFile>
 #include <QListWidget>

@@ -7,8 +7,8 @@
 #include "board_game_window_fixture.h"
 #include "support/main_form_fixture.h"
 
-#include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 
 #include <fstream>
 #include <QMdiSubWindow>

@@ -3,8 +3,8 @@
 // a new game started from the menu with the save question, the status texts
 // of what lies under the mouse.
 #include "board_game_window_fixture.h"
-#include "framework/letter_tables.h"
-#include "framework/main_window_link.h"
+#include "framework/core/letter_tables.h"
+#include "framework/core/main_window_link.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,9 +2,9 @@
 #pragma once
 // Helpers of the Scrabble window tests: ticks driven by the test, the
 // screenshots looked at by hand, a game menu as text, and a printed page.
-#include "framework/game_window.h"
-#include "framework/painter_page_canvas.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/game_window.h"
+#include "framework/widgets/painter_page_canvas.h"
 
 #include <functional>
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Configuration dialog: the player table edited with the keyboard, the
 // player count, the option pages and their rules, OK and Cancel.
-#include "framework/config_dialog.h"
-#include "framework/player_table.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/player_table.h"
 #include "support/temp_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings part of saved games and text exports, and the turn passing.
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "framework/resourcelib/check_values.h"
 #include "framework/savefile/typed_stream.h"
 #include "support/temp_settings.h"

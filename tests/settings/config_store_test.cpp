@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The per-game sections of the settings store: first-start defaults, the
 // round trip of every kind's values, the name rules and bad stored values.
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "support/temp_settings.h"
 
 #include <gtest/gtest.h>

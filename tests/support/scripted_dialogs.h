@@ -3,7 +3,7 @@
 // A dialog service for tests: every question, message, prompt and file
 // dialog is recorded, and answered from a script given in advance. A dialog
 // that finds no scripted answer is recorded as unexpected and cancelled.
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,7 @@
 #pragma once
 // A minimal game window for framework tests: counts its ticks and may carry
 // a game menu of its own.
-#include "framework/game_window.h"
+#include "framework/widgets/game_window.h"
 
 #include <functional>
 #include <QMenu>

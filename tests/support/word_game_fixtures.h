@@ -10,8 +10,8 @@
 #include <QFile>
 #include <sstream>
 
-#include "framework/game_file.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
 #include "support/main_form_fixture.h"
 #include "wordgames/scene3d/scene_view.h"
 

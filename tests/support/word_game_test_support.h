@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "framework/savefile/typed_stream.h"
 
 namespace word_game_test {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QFile>
 
-#include "framework/game_kind.h"
-#include "framework/help_window.h"
+#include "framework/core/game_kind.h"
+#include "framework/widgets/help_window.h"
 
 TEST(TopWordHelp, PageOfTheWindowsTopic)
 {

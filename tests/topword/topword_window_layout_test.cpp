@@ -14,7 +14,7 @@
 
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_window.h"
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_window.h"
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
-#include "framework/help_window.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/help_window.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The printed Wordy page, through a canvas that records what is drawn where.
 #include "boardgames/wordy/wordy_page.h"
 #include "boardgames/wordy/wordy_painting.h"
-#include "framework/page_canvas.h"
-#include "framework/program_locale.h"
+#include "framework/core/program_locale.h"
+#include "framework/widgets/page_canvas.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>

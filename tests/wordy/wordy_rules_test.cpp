@@ -14,7 +14,7 @@
 #include "boardgames/wordy/wordy_board.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_rules.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble_test_support.h"
 

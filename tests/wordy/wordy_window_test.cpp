@@ -19,10 +19,10 @@
 #include <sstream>
 
 #include "boardgames/wordy/wordy_window.h"
-#include "framework/code_page_text.h"
-#include "framework/game_file.h"
-#include "framework/help_window.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/game_file.h"
+#include "framework/widgets/help_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "bench_support.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "wordgames/avaleur/avaleur_game.h"
 #include "wordgames/avaleur/avaleur_scene.h"
 
@@ -82,7 +82,7 @@ void BM_CrowdedTick(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         game->Tick();
         times.push_back(Ms(std::chrono::steady_clock::now() - start));
-        game->UpdateRegion = QRegion();
+        game->UpdateRegion.clear();
     }
     state.counters["sprites_on_board"] = sprites;
     bench::ReportSpread(state, times, "ticks");

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "boardgames/duplicate/duplicate_window.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/tick_driver.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include <chrono>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/config.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/game_settings.h"
 #include "wordgames/philosophe/philo_board.h"
 #include "wordgames/philosophe/philo_game.h"
 #include "wordgames/scene3d/scene_view.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "framework/dialog_service.h"
+#include "framework/core/dialog_service.h"
 
 #include "bench_support.h"
 

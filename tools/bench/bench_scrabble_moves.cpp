@@ -28,7 +28,7 @@
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/self_play.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 // The heap in use and its peak, counted while `gCounting` is set.
 bool gCounting = false;

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "boardgames/scrabble/scrabble_window.h"
-#include "framework/config_dialog.h"
-#include "framework/tick_driver.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/self_play.h"
 #include "boardgames/topword/topword_game.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // have a cross-check, a word with one '*' that the letter placed there must
 // complete ("" for none).
 #include "dico_command.h"
-#include "dictionnaire_arguments.h"
+#include "dictionary_arguments.h"
 
 namespace {
 

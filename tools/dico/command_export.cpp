@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "dico_command.h"
-#include "dictionnaire_arguments.h"
+#include "dictionary_arguments.h"
 
 namespace {
 

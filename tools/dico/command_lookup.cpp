@@ -2,7 +2,7 @@
 // contains, state: the lookups of one word, exactly as the games make them
 // (small ASCII letters count as capitals, accented letters never match).
 #include "dico_command.h"
-#include "dictionnaire_arguments.h"
+#include "dictionary_arguments.h"
 
 namespace {
 

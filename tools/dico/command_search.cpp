@@ -3,7 +3,7 @@
 // the hidden-word draws. Patterns and racks take '*' as a joker; small
 // letters are read as capitals.
 #include "dico_command.h"
-#include "dictionnaire_arguments.h"
+#include "dictionary_arguments.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "dico_command.h"
 #include "dictionary/change_failure.h"
 #include "dictionary/typed_word.h"
-#include "dictionnaire_arguments.h"
+#include "dictionary_arguments.h"
 
 namespace {
 

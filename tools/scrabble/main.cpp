@@ -17,8 +17,8 @@
 #include "boardgames/family/engine/letters.h"
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/text.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/dictionary_check.h"
-#include "dictionary/dictionnaire.h"
 #include "tools/scrabble/board_file.h"
 #include "tools/standard_options.h"
 

@@ -6,9 +6,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "framework/resourcelib/picture_registry.h"
-#include "wordgames/avaleur/avaleur_pictures.h"
-
 namespace avaleur {
 
 namespace {
@@ -21,9 +18,6 @@ double CellDistance(const TSprite &a, const TSprite &b)
 AvaleurGame::AvaleurGame(TDictionnaire &dictionary, std::uint32_t seed, AvaleurHooks h)
     : hooks(std::move(h)), dictionary_(dictionary), rng_(seed)
 {
-    RegisterAvaleurPictures();
-    Sheets = {GetBitmap(QStringLiteral("ALPHABET")), GetBitmap(QStringLiteral("GHOST")),
-              GetBitmap(QStringLiteral("MAGIC")), GetBitmap(QStringLiteral("PACMAN"))};
     TickCreation = Now();
     // Board (3, 3) first, with no neighbour yet; then every other board fits
     // the openings of those already built.
@@ -170,7 +164,8 @@ void AvaleurGame::MontrePlateau()
         if (TSprite *s = Sprite(place); s && s->Kind() == SpriteKind::Letter && s->Attache == 2)
             Sprites[std::size_t(place)].reset();
     Courant().PlaceSprites();
-    Courant().Dessine(ImagePlateau);
+    Courant().PickCrosses();
+    ++BoardShown;
 }
 
 void AvaleurGame::Tick(bool active)
@@ -226,8 +221,9 @@ void AvaleurGame::Tick(bool active)
         if (halted())
             break;
     }
-    UpdateRegion += Mangeur().ZoneLettre;
-    Mangeur().ZoneLettre = QRegion();
+    DirtyRects &eaten = Mangeur().ZoneLettre;
+    UpdateRegion.insert(UpdateRegion.end(), eaten.begin(), eaten.end());
+    eaten.clear();
 }
 
 void AvaleurGame::Respawn()

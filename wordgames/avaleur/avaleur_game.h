@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <QImage>
-#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <random>
@@ -80,12 +78,12 @@ public:
     int Demarrage = 0;
     int DebutX = 0, DebutY = 0; // the eater's position noted at the start
     std::int64_t TickCreation = 0;
-    int Vitesse = 50;     // speed bar, 1..100
-    int Periode = 70;     // timer period, ms
-    QStringList LB_mots;  // the word history
-    QRegion UpdateRegion; // window-picture rectangles to repaint
-    QImage ImagePlateau;  // the current board's picture, 576 x 384
-    SpriteSheets Sheets;
+    int Vitesse = 50;        // speed bar, 1..100
+    int Periode = 70;        // timer period, ms
+    QStringList LB_mots;     // the word history
+    DirtyRects UpdateRegion; // window-picture rectangles to repaint
+    // Counts the boards shown: the board's picture is drawn again when it moves.
+    int BoardShown = 0;
 
     // --- Access.
     TPacman &Mangeur() const { return static_cast<TPacman &>(*Sprites[1]); }

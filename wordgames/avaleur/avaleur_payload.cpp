@@ -3,7 +3,7 @@
 // the settings. Every value read is checked before the game takes it.
 #include <QScopeGuard>
 
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/avaleur/avaleur_game.h"
 
@@ -137,14 +137,15 @@ bool AvaleurGame::Read(savefile::TypedReader &reader)
     if (hooks.historyChanged)
         hooks.historyChanged();
     Courant().PlaceSprites();
-    Courant().Dessine(ImagePlateau);
+    Courant().PickCrosses();
+    ++BoardShown;
     DebutMagie = within(magic, 1, 30000) ? std::max<std::int64_t>(1, Now() - magic) : 0;
     SetSpeed(speed);
     // The period is not saved: levels 4, 5 and 6 each took 10 ms off it.
     Periode = std::max(5, Periode - 10 * std::clamp(Niveau - 3, 0, 3));
     if (hooks.timerPeriod)
         hooks.timerPeriod(Periode);
-    UpdateRegion = QRegion();
+    UpdateRegion.clear();
     RepaintAll();
     return true;
 }

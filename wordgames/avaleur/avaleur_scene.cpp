@@ -7,6 +7,7 @@
 #include "framework/resourcelib/picture_registry.h"
 #include "wordgames/avaleur/avaleur_game.h"
 #include "wordgames/avaleur/avaleur_pictures.h"
+#include "wordgames/avaleur/maze_drawing.h"
 
 namespace avaleur {
 
@@ -19,11 +20,18 @@ void OrImage(QPainter &p, const QPoint &at, const QImage &sheet, const QRect &so
     p.drawImage(at, sheet, source);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
+
+// A picture of the game, its pictures registered first.
+QImage Picture(const char *name)
+{
+    RegisterAvaleurPictures();
+    return GetBitmap(QString::fromLatin1(name));
+}
 } // namespace
 
 AvaleurScene::AvaleurScene(AvaleurGame &game)
-    : game_(game), frame_(GetBitmap(QStringLiteral("img_gb"))), letters_(GetBitmap(QStringLiteral("POLPC1"))),
-      digits_(GetBitmap(QStringLiteral("POLPC2"))), scene_(kBoardWidth, kBoardHeight, QImage::Format_RGB32),
+    : game_(game), sheets_(SpriteSheets::Load()), frame_(Picture("img_gb")), letters_(Picture("POLPC1")),
+      digits_(Picture("POLPC2")), scene_(kBoardWidth, kBoardHeight, QImage::Format_RGB32),
       word_(kWordWidth, kWordHeight, QImage::Format_RGB32)
 {
     if (frame_.isNull())
@@ -49,9 +57,18 @@ QRegion AvaleurScene::Paint()
         return {};
     game_.RetireFinis();
     const bool full = game_.ToutRedessiner;
-    QRegion region = full ? QRegion(window_.rect()) : game_.UpdateRegion;
+    QRegion region;
+    if (full)
+        region = window_.rect();
+    else
+        for (const QRect &rect : game_.UpdateRegion)
+            region += rect;
     game_.ToutRedessiner = false;
-    game_.UpdateRegion = QRegion();
+    game_.UpdateRegion.clear();
+    if (full || game_.BoardShown != boardShown_) {
+        DrawMaze(game_.Courant(), board_);
+        boardShown_ = game_.BoardShown;
+    }
     const QPoint origin(game_.OrigineX, game_.OrigineY);
     if (full) {
         window_.fill(Qt::black);
@@ -79,13 +96,13 @@ void AvaleurScene::DrawScene(const QRegion &boardRegion)
         return;
     QPainter p(&scene_);
     for (const QRect &rect : boardRegion)
-        p.drawImage(rect.topLeft(), game_.ImagePlateau, rect);
+        p.drawImage(rect.topLeft(), board_, rect);
     p.setClipRegion(boardRegion);
     const TPlateau *board = &game_.Courant();
     for (int place = 2; place <= kPlaces; ++place)
         if (const TSprite *s = game_.Sprite(place); s && s->Plateau == board)
-            s->Dessine(p, game_.Sheets, boardRegion);
-    game_.Mangeur().Dessine(p, game_.Sheets, boardRegion);
+            DrawSprite(p, *s, sheets_, boardRegion);
+    DrawSprite(p, game_.Mangeur(), sheets_, boardRegion);
     p.end();
     if (game_.CompteMort >= 0)
         DrawBands();
@@ -138,7 +155,7 @@ void AvaleurScene::DrawScoreAndLives()
         const int k = int(QStringLiteral("1234567890").indexOf(digits[i])) + 1;
         OrImage(p, score + QPoint(25 * i, 0), digits_, QRect(22 * (k - 1), 0, 22, 22));
     }
-    const QImage &eater = game_.Sheets.eater;
+    const QImage &eater = sheets_.eater;
     for (int life = 0; life < game_.Vies; ++life)
         OrImage(p, QPoint(game_.OrigineX - 120, game_.OrigineY + 130 + 32 * life), eater,
                 QRect(0, 5 * kCell, kCell, kCell));

@@ -3,11 +3,14 @@
 // AvaleurScene: the pictures the game window shows. The window picture
 // holds the frame, the current board with its sprites, the word being
 // spelt, the score and the lives; a paint redraws only the region the
-// sprites marked, unless the game asked for a full repaint.
+// sprites marked, unless the game asked for a full repaint. The board's own
+// picture is drawn again when another board is shown and on a full repaint.
 #include <QImage>
 #include <QRegion>
 #include <QSize>
 #include <string>
+
+#include "wordgames/avaleur/sprite_drawing.h"
 
 namespace avaleur {
 
@@ -34,6 +37,9 @@ private:
     void DrawScoreAndLives();
 
     AvaleurGame &game_;
+    SpriteSheets sheets_;
+    QImage board_; // the current board's picture, 576 x 384
+    int boardShown_ = -1;
     QImage frame_, letters_, digits_;
     QImage window_, scene_, word_;
     QPoint frameOrigin_;

@@ -17,11 +17,11 @@
 #include <QSettings>
 #include <QSlider>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/game_dictionary.h"
-#include "framework/tick_driver.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/game_dictionary.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "wordgames/avaleur/avaleur_pictures.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/game_window.h"
+#include "framework/widgets/game_window.h"
 #include "wordgames/avaleur/avaleur_game.h"
 #include "wordgames/avaleur/avaleur_scene.h"
 

@@ -6,12 +6,12 @@
 #include <QSlider>
 #include <QTextStream>
 
-#include "framework/config_dialog.h"
-#include "framework/help_window.h"
-#include "framework/page_canvas.h"
-#include "framework/picture_export.h"
-#include "framework/printed_game_page.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/picture_export.h"
+#include "framework/widgets/printed_game_page.h"
 #include "wordgames/avaleur/avaleur_window.h"
 
 void TFAvaleur::SaveGame(savefile::TypedWriter &writer)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AvaleurGame: scoring a word and sending its letters off by the exit, the
 // sprite table, new letters, ghosts and magic items, and the levels.
-#include "framework/letter_tables.h"
+#include "framework/core/letter_tables.h"
 #include "wordgames/avaleur/avaleur_game.h"
 
 namespace avaleur {

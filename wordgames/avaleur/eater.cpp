@@ -3,7 +3,7 @@
 // corners of walls, drags the letters it ate behind it as a train that
 // follows its trail, closes the word when the next letter can no longer
 // continue one, and leaves for the neighbouring board at an opening.
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/avaleur/avaleur_game.h"
 #include "wordgames/avaleur/sprites.h"
@@ -215,7 +215,7 @@ bool TPacman::PlaceEntree(int x, int y)
     return true;
 }
 
-void TPacman::Zone(QRegion &region) const
+void TPacman::Zone(DirtyRects &region) const
 {
     TSprite::Zone(region);
     for (int p = 1; p <= NbTrain; ++p)

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "framework/resourcelib/picture_registry.h"
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/avaleur/avaleur_game.h"
 #include "wordgames/avaleur/sprites.h"
@@ -16,31 +15,29 @@ namespace avaleur {
 namespace {
 
 struct StyleRow {
-    const char *picture;
     int modeFond;
     std::vector<PaletteEntry> palette;
 };
 
-QRgb Rgb(int r, int g, int b)
+// An opaque colour.
+std::uint32_t Rgb(int r, int g, int b)
 {
-    return qRgb(r, g, b);
+    return 0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
 }
 
 const StyleRow &StyleOf(int style)
 {
     static const std::array<StyleRow, 6> rows = {{
-        {"BEIGE", 1, {{Rgb(58, 46, 22), 0}, {Rgb(95, 83, 61), 1}}},
-        {"MUR", 0, {}},
-        {"NUIT",
-         1,
+        {1, {{Rgb(58, 46, 22), 0}, {Rgb(95, 83, 61), 1}}},
+        {0, {}},
+        {1,
          {{Rgb(90, 8, 107), 0},
           {Rgb(140, 66, 156), 1},
           {Rgb(165, 107, 181), 2},
           {Rgb(156, 99, 173), 3},
           {Rgb(123, 41, 148), 4},
           {Rgb(49, 0, 66), 5}}},
-        {nullptr,
-         1,
+        {1,
          {{Rgb(148, 99, 0), 0},
           {Rgb(206, 148, 0), 1},
           {Rgb(255, 206, 0), 2},
@@ -53,8 +50,8 @@ const StyleRow &StyleOf(int style)
           {Rgb(255, 255, 41), 13},
           {Rgb(255, 255, 41), 14},
           {Rgb(181, 189, 181), 15}}},
-        {nullptr, 1, {}},
-        {nullptr, 1, {}},
+        {1, {}},
+        {1, {}},
     }};
     return rows[std::size_t(style)];
 }
@@ -81,19 +78,13 @@ void TPlateau::Prepare(int style, bool generate)
         for (auto &column : Cases)
             for (TCase &cell : column)
                 cell = TCase{};
-    Fond = QImage();
     Palette.clear();
-    CouleurFond = Qt::white;
     ModeContour = 0;
     ModeFond = 1;
     Style = style;
     const StyleRow &row = StyleOf(style);
-    if (row.picture)
-        Fond = GetBitmap(QString::fromLatin1(row.picture));
     ModeFond = row.modeFond;
     Palette = row.palette;
-    if (style == 3)
-        CouleurFond = QColor(0, 16, 66);
     if (style == 4)
         ModeContour = 1;
     if (style == 5)
@@ -111,6 +102,24 @@ void TPlateau::Prepare(int style, bool generate)
         if (TSprite *s = Jeu.Sprite(place); s && s->Plateau == this)
             s->SortDesMurs();
     PlaceSprites();
+}
+
+void TPlateau::PickCrosses()
+{
+    Croix.clear();
+    if (ModeContour == 0)
+        return;
+    Croix.reserve(1001);
+    for (int n = 0; n < 1001; ++n) {
+        const int cx = Jeu.Random(kBoardWidth), cy = Jeu.Random(kBoardHeight);
+        Croix.emplace_back(cx, cy);
+    }
+    // Showing an outlined board has always cleared bit 64 of every cell (the
+    // mark its outlines were traced with), which turns the registration marks
+    // into 61: kept, so that games go on as they always did.
+    for (int x = 1; x <= kColumns; ++x)
+        for (int y = 1; y <= kRows; ++y)
+            At(x, y).Nature &= std::uint8_t(~64);
 }
 
 void TPlateau::PlaceSprites()

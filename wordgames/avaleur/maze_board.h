@@ -2,12 +2,12 @@
 #pragma once
 // TPlateau: one screen of the maze world, 18 columns by 12 rows of 32-pixel
 // cells. It generates a connected maze that fits the boards already built
-// around it, keeps what stands on each cell, draws itself in one of six
-// styles and answers the sprites' questions (walls, nearest free cell,
-// paths, nearest exit).
+// around it, keeps what stands on each cell and its style (one of six; the
+// pictures are drawn by maze_drawing.h) and answers the sprites' questions
+// (walls, nearest free cell, paths, nearest exit).
 #include <array>
-#include <QColor>
-#include <QImage>
+#include <cstdint>
+#include <QPoint>
 #include <QRect>
 #include <vector>
 
@@ -28,8 +28,10 @@ struct TCase {
     std::int32_t Occupant = -1;
 };
 
+// A bevel line of a style: its colour (0xAARRGGBB) and how far inside the
+// wall it runs.
 struct PaletteEntry {
-    QRgb Colour;
+    std::uint32_t Colour;
     int Inset;
 };
 
@@ -56,12 +58,13 @@ public:
     AvaleurGame &Jeu;
     int Numero = 1;
     int NbPlaces = 0;
-    QImage Fond; // background or wall tiles of the style; null for none
-    QColor CouleurFond = Qt::white;
     int ModeFond = 1;
     int ModeContour = 0;
     int Style = 0;
     std::vector<PaletteEntry> Palette;
+    // The red crosses of the outlined styles (4 and 5), picked each time the
+    // board is shown; the board's picture draws them.
+    std::vector<QPoint> Croix;
 
     // --- Cells.
     TCase &At(int x, int y) { return Cases[std::size_t(x)][std::size_t(y)]; }
@@ -78,8 +81,8 @@ public:
     // The maze generator; keep lists the cells to leave free.
     void Genere(const std::vector<CellXY> &keep);
     void CalculeMurs();
-    // Draws the board into a 576 x 384 picture.
-    void Dessine(QImage &picture);
+    // The board is shown: an outlined style picks its 1001 red crosses.
+    void PickCrosses();
     // The first wall square overlapping the 30-pixel box at (px, py).
     bool MurEn(int px, int py, QRect *square = nullptr) const;
     CellXY CaseLibreProche(int x, int y);
@@ -106,10 +109,6 @@ private:
     void ConnectAll();
     void FixFacingWalls(std::uint8_t value);
     const TPlateau *Neighbour(int dx, int dy) const;
-    void DrawTiles(QImage &picture);
-    void DrawBevels(QImage &picture);
-    void DrawOutlines(QImage &picture);
-    std::vector<QPoint> TraceOutline(int x, int y);
 
     // Scratch arrays of the path finder: fixed size, so that a search never
     // allocates.

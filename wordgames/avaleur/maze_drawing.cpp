@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlateau::Dessine: the board in its style. Walls are wall tiles chosen by
+// The picture of a maze board in its style. Walls are wall tiles chosen by
 // shape or a texture or colour with black corridors; their rims are bevel
 // lines of the style's palette, or traced outlines of each wall block
-// filled with a colour gradient and red crosses.
+// filled with a colour gradient and the board's red crosses.
+#include "wordgames/avaleur/maze_drawing.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
 
-#include "wordgames/avaleur/avaleur_game.h"
+#include "framework/resourcelib/picture_registry.h"
+#include "wordgames/avaleur/avaleur_pictures.h"
 #include "wordgames/avaleur/maze_board.h"
 
 namespace avaleur {
@@ -15,59 +18,50 @@ namespace avaleur {
 namespace {
 // The tile of the wall-tile sheet for each exposed-sides value.
 constexpr std::array<int, 16> kTileOfShape = {0, 1, 2, 15, 3, 5, 8, 12, 4, 6, 7, 10, 14, 9, 11, 13};
-constexpr std::uint8_t kTraced = 64;
-} // namespace
+// The wall cells an outline went round already.
+using Traced = std::array<std::array<bool, kRows + 1>, kColumns + 1>;
 
-void TPlateau::Dessine(QImage &picture)
+void DrawTiles(const TPlateau &board, QImage &picture)
 {
-    if (picture.size() != QSize(kBoardWidth, kBoardHeight))
-        picture = QImage(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    DrawTiles(picture);
-    if (ModeContour == 0)
-        DrawBevels(picture);
-    else
-        DrawOutlines(picture);
-}
-
-void TPlateau::DrawTiles(QImage &picture)
-{
+    const QImage texture = MazeTexture(board.Style);
+    const QColor background = MazeBackground(board.Style);
     QPainter p(&picture);
-    if (ModeFond == 0) {
+    if (board.ModeFond == 0) {
         picture.fill(Qt::black);
         for (int x = 1; x <= kColumns; ++x)
             for (int y = 1; y <= kRows; ++y) {
-                const int nature = At(x, y).Nature;
+                const int nature = board.At(x, y).Nature;
                 if (nature < kWall)
                     continue;
                 const QRect cell((x - 1) * kCell, (y - 1) * kCell, kCell, kCell);
-                if (Fond.isNull())
-                    p.fillRect(cell, CouleurFond);
+                if (texture.isNull())
+                    p.fillRect(cell, background);
                 else
-                    p.drawImage(cell.topLeft(), Fond,
+                    p.drawImage(cell.topLeft(), texture,
                                 QRect(kTileOfShape[std::size_t(nature & 15)] * kCell, 0, kCell, kCell));
             }
         return;
     }
-    picture.fill(CouleurFond);
-    if (!Fond.isNull())
-        for (int top = 0; top < kBoardHeight; top += Fond.height())
-            for (int left = 0; left < kBoardWidth; left += Fond.width())
-                p.drawImage(left, top, Fond);
+    picture.fill(background);
+    if (!texture.isNull())
+        for (int top = 0; top < kBoardHeight; top += texture.height())
+            for (int left = 0; left < kBoardWidth; left += texture.width())
+                p.drawImage(left, top, texture);
     for (int x = 1; x <= kColumns; ++x)
         for (int y = 1; y <= kRows; ++y)
-            if (At(x, y).Nature < kWall)
+            if (board.At(x, y).Nature < kWall)
                 p.fillRect((x - 1) * kCell, (y - 1) * kCell, kCell, kCell, Qt::black);
 }
 
-void TPlateau::DrawBevels(QImage &picture)
+void DrawBevels(const TPlateau &board, QImage &picture)
 {
     QPainter p(&picture);
-    for (const PaletteEntry &entry : Palette) {
+    for (const PaletteEntry &entry : board.Palette) {
         p.setPen(QColor(entry.Colour));
         const int k = entry.Inset;
         for (int x = 1; x <= kColumns; ++x)
             for (int y = 1; y <= kRows; ++y) {
-                const int nature = At(x, y).Nature;
+                const int nature = board.At(x, y).Nature;
                 if (nature < kWall)
                     continue;
                 const bool l = nature & 1, r = nature & 2, t = nature & 4, b = nature & 8;
@@ -89,7 +83,7 @@ void TPlateau::DrawBevels(QImage &picture)
     }
 }
 
-std::vector<QPoint> TPlateau::TraceOutline(int x, int y)
+std::vector<QPoint> TraceOutline(const TPlateau &board, Traced &traced, int x, int y)
 {
     // Sides in the cycle left, bottom, right, top; entry sides by the same
     // index: 'G' 0, 'B' 1, 'D' 2, 'H' 3.
@@ -100,9 +94,8 @@ std::vector<QPoint> TPlateau::TraceOutline(int x, int y)
     std::vector<QPoint> points;
     int entry = 3; // the start cell is entered through its top
     for (int cells = 0; cells < 1000; ++cells) {
-        TCase &cell = At(x, y);
-        cell.Nature |= kTraced;
-        const int shape = cell.Nature & 15;
+        traced[std::size_t(x)][std::size_t(y)] = true;
+        const int shape = board.At(x, y).Nature & 15;
         const int x0 = (x - 1) * kCell, x1 = x * kCell, y0 = (y - 1) * kCell, y1 = y * kCell;
         bool moved = false;
         for (int n = 0; n < 4; ++n) {
@@ -130,7 +123,7 @@ std::vector<QPoint> TPlateau::TraceOutline(int x, int y)
                 continue;
             }
             const auto [dx, dy] = kAcross[std::size_t(side)];
-            if (!Inside(x + dx, y + dy))
+            if (!TPlateau::Inside(x + dx, y + dy))
                 return points;
             x += dx;
             y += dy;
@@ -144,25 +137,26 @@ std::vector<QPoint> TPlateau::TraceOutline(int x, int y)
     return points;
 }
 
-void TPlateau::DrawOutlines(QImage &picture)
+void DrawOutlines(const TPlateau &board, QImage &picture)
 {
     picture.fill(Qt::black);
+    Traced traced{};
     QRegion region;
     for (int x = 1; x <= kColumns; ++x)
         for (int y = 1; y <= kRows; ++y) {
-            const int nature = At(x, y).Nature;
-            if (nature < kWall || (nature & kTraced))
+            const int nature = board.At(x, y).Nature;
+            if (nature < kWall || traced[std::size_t(x)][std::size_t(y)])
                 continue;
-            std::vector<QPoint> traced = TraceOutline(x, y);
+            const std::vector<QPoint> outline = TraceOutline(board, traced, x, y);
             std::vector<QPoint> points;
-            for (const QPoint &point : traced)
+            for (const QPoint &point : outline)
                 if (points.empty() || points.back() != point)
                     points.push_back(point);
             QPolygon polygon;
             for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
                 QPoint a = points[i], b = points[i + 1];
                 const bool vertical = a.x() == b.x(), horizontal = a.y() == b.y();
-                const int grow = ModeContour == 1 && vertical ? 2 : -2;
+                const int grow = board.ModeContour == 1 && vertical ? 2 : -2;
                 if (vertical) {
                     const int s = b.y() > a.y() ? 1 : -1;
                     a.ry() -= s * grow;
@@ -171,7 +165,7 @@ void TPlateau::DrawOutlines(QImage &picture)
                     const int s = b.x() > a.x() ? 1 : -1;
                     a.rx() += s * 2;
                     b.rx() -= s * 2;
-                } else if (ModeContour == 2) {
+                } else if (board.ModeContour == 2) {
                     continue;
                 }
                 polygon << a << b;
@@ -186,12 +180,12 @@ void TPlateau::DrawOutlines(QImage &picture)
         p.fillRect(band, 0, 1, kBoardHeight, QColor(int(1 + t * 254), int(254 - t * 254), 255));
     }
     p.setPen(Qt::red);
-    for (int n = 0; n < 1001; ++n) {
-        const int cx = Jeu.Random(kBoardWidth), cy = Jeu.Random(kBoardHeight);
+    for (const QPoint &cross : board.Croix) {
+        const int cx = cross.x(), cy = cross.y();
         p.drawLine(cx, cy - 3, cx, cy + 2);
         p.drawLine(cx - 3, cy, cx + 2, cy);
     }
-    if (ModeContour == 2) {
+    if (board.ModeContour == 2) {
         // A 2-pixel border inside the region: what is left of it when it is
         // shrunk by 2 pixels on every side.
         const QRegion inner = region.translated(2, 0) & region.translated(-2, 0) & region.translated(0, 2) &
@@ -200,9 +194,34 @@ void TPlateau::DrawOutlines(QImage &picture)
         for (const QRect &rect : region - inner)
             p.fillRect(rect, QColor(255, 0, 255));
     }
-    for (int x = 1; x <= kColumns; ++x)
-        for (int y = 1; y <= kRows; ++y)
-            At(x, y).Nature &= std::uint8_t(~kTraced);
+}
+
+} // namespace
+
+QImage MazeTexture(int style)
+{
+    static constexpr std::array<const char *, 6> kPictures = {"BEIGE", "MUR",   "NUIT",
+                                                              nullptr, nullptr, nullptr};
+    if (style < 0 || style > 5 || !kPictures[std::size_t(style)])
+        return {};
+    RegisterAvaleurPictures();
+    return GetBitmap(QString::fromLatin1(kPictures[std::size_t(style)]));
+}
+
+QColor MazeBackground(int style)
+{
+    return style == 3 ? QColor(0, 16, 66) : QColor(Qt::white);
+}
+
+void DrawMaze(const TPlateau &board, QImage &picture)
+{
+    if (picture.size() != QSize(kBoardWidth, kBoardHeight))
+        picture = QImage(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    DrawTiles(board, picture);
+    if (board.ModeContour == 0)
+        DrawBevels(board, picture);
+    else
+        DrawOutlines(board, picture);
 }
 
 } // namespace avaleur

@@ -90,9 +90,9 @@ void TSprite::Avance()
     }
 }
 
-void TSprite::Zone(QRegion &region) const
+void TSprite::Zone(DirtyRects &region) const
 {
-    region += WindowRect();
+    region.push_back(WindowRect());
 }
 
 void TSprite::Disparait()

@@ -2,24 +2,32 @@
 // How the sprites are drawn on the board picture: frames of their picture
 // sheets combined by OR-ing (black is transparent), smaller while they
 // shrink; the eater last, after the letters of its train.
-#include <QPainter>
+#include "wordgames/avaleur/sprite_drawing.h"
 
-#include "wordgames/avaleur/avaleur_game.h"
+#include <algorithm>
+#include <QPainter>
+#include <string_view>
+
+#include "framework/resourcelib/picture_registry.h"
+#include "wordgames/avaleur/avaleur_pictures.h"
+#include "wordgames/avaleur/maze_board.h"
 #include "wordgames/avaleur/sprites.h"
 
 namespace avaleur {
 
-QRect TSprite::ShrunkSquare() const
+namespace {
+QRect ShrunkSquare(const TSprite &s)
 {
-    if (Retrecit < 0)
-        return {X + 1, Y + 1, 30, 30};
-    const int offset = (kCell - Retrecit) / 2 + 1;
-    return {X + offset, Y + offset, Retrecit / 2 - 2, Retrecit / 2 - 2};
+    if (s.Retrecit < 0)
+        return {s.X + 1, s.Y + 1, 30, 30};
+    const int offset = (kCell - s.Retrecit) / 2 + 1;
+    return {s.X + offset, s.Y + offset, s.Retrecit / 2 - 2, s.Retrecit / 2 - 2};
 }
 
-void TSprite::DrawFrame(QPainter &canvas, const QImage &sheet, int column, int row) const
+// Draws frame (column, row) of a sheet at (X + 1, Y + 1), or shrunk.
+void DrawFrame(QPainter &canvas, const TSprite &s, const QImage &sheet, int column, int row)
 {
-    const QRect target = ShrunkSquare();
+    const QRect target = ShrunkSquare(s);
     if (target.width() <= 0 || sheet.isNull())
         return;
     canvas.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
@@ -27,49 +35,75 @@ void TSprite::DrawFrame(QPainter &canvas, const QImage &sheet, int column, int r
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TLettre::Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const
+void DrawLetter(QPainter &canvas, const TLettre &s, const SpriteSheets &sheets, const QRegion &region)
 {
-    if (Retrecit == 0 || !region.intersects(Box()))
+    if (s.Retrecit == 0 || !region.intersects(s.Box()))
         return;
-    if (Attache == 1 || Attache == 2) {
-        const QRect square = ShrunkSquare();
+    if (s.Attache == 1 || s.Attache == 2) {
+        const QRect square = ShrunkSquare(s);
         if (square.width() > 0) {
             canvas.setPen(QPen(QColor(255, 255, 0), 1));
-            canvas.setBrush(Attache == 1 ? QColor(200, 0, 0) : QColor(0, 0, 200));
+            canvas.setBrush(s.Attache == 1 ? QColor(200, 0, 0) : QColor(0, 0, 200));
             canvas.drawRoundedRect(square, 10, 10);
         }
     }
-    DrawFrame(canvas, sheets.alphabet, Image / 2, Lettre - 'A' + 1);
+    DrawFrame(canvas, s, sheets.alphabet, s.Image / 2, s.Lettre - 'A' + 1);
 }
 
-void TPhantom::Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const
+void DrawGhost(QPainter &canvas, const TPhantom &s, const SpriteSheets &sheets, const QRegion &region)
 {
-    if (Retrecit == 0 || !region.intersects(Box()))
+    if (s.Retrecit == 0 || !region.intersects(s.Box()))
         return;
-    DrawFrame(canvas, sheets.ghost, Image % 10, Modele);
+    DrawFrame(canvas, s, sheets.ghost, s.Image % 10, s.Modele);
 }
 
-void TMagic::Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const
+void DrawMagic(QPainter &canvas, const TMagic &s, const SpriteSheets &sheets, const QRegion &region)
 {
-    if (Retrecit == 0 || Retrecit == 1 || !region.intersects(Box()))
+    if (s.Retrecit == 0 || s.Retrecit == 1 || !region.intersects(s.Box()))
         return;
-    DrawFrame(canvas, sheets.magic, Image / 2, 0);
+    DrawFrame(canvas, s, sheets.magic, s.Image / 2, 0);
 }
 
-void TPacman::Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const
+void DrawEater(QPainter &canvas, const TPacman &s, const SpriteSheets &sheets, const QRegion &region)
 {
-    const int current = Plateau ? Plateau->Numero : 0;
-    for (int p = NbTrain; p >= 1; --p) {
-        const TrainPlace &place = Train[std::size_t(p)];
+    const int current = s.Plateau ? s.Plateau->Numero : 0;
+    for (int p = s.NbTrain; p >= 1; --p) {
+        const TrainPlace &place = s.Train[std::size_t(p)];
         if (place.letter && place.trail[0].board == current)
-            place.letter->Dessine(canvas, sheets, region);
+            DrawLetter(canvas, *place.letter, sheets, region);
     }
-    if (!Visible || !region.intersects(Box()))
+    if (!s.Visible || !region.intersects(s.Box()))
         return;
     static constexpr std::string_view kRows = "DGHBPM";
-    const std::size_t row = kRows.find(Direction);
-    DrawFrame(canvas, sheets.eater, Direction == 'M' ? 3 : std::clamp(Image, 0, 3),
+    const std::size_t row = kRows.find(s.Direction);
+    DrawFrame(canvas, s, sheets.eater, s.Direction == 'M' ? 3 : std::clamp(s.Image, 0, 3),
               row == std::string_view::npos ? 4 : int(row));
+}
+} // namespace
+
+SpriteSheets SpriteSheets::Load()
+{
+    RegisterAvaleurPictures();
+    return {GetBitmap(QStringLiteral("ALPHABET")), GetBitmap(QStringLiteral("GHOST")),
+            GetBitmap(QStringLiteral("MAGIC")), GetBitmap(QStringLiteral("PACMAN"))};
+}
+
+void DrawSprite(QPainter &canvas, const TSprite &sprite, const SpriteSheets &sheets, const QRegion &region)
+{
+    switch (sprite.Kind()) {
+    case SpriteKind::Eater:
+        DrawEater(canvas, static_cast<const TPacman &>(sprite), sheets, region);
+        break;
+    case SpriteKind::Letter:
+        DrawLetter(canvas, static_cast<const TLettre &>(sprite), sheets, region);
+        break;
+    case SpriteKind::Ghost:
+        DrawGhost(canvas, static_cast<const TPhantom &>(sprite), sheets, region);
+        break;
+    case SpriteKind::Magic:
+        DrawMagic(canvas, static_cast<const TMagic &>(sprite), sheets, region);
+        break;
+    }
 }
 
 } // namespace avaleur

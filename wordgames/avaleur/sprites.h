@@ -3,18 +3,17 @@
 // The moving things of the game: the eater steered by the player
 // (TPacman), the letters it eats (TLettre), the ghosts that kill it
 // (TPhantom) and the magic items that freeze the ghosts (TMagic). Each is a
-// 32-pixel sprite on a maze board, moved once per tick, drawn from picture
-// sheets, registered on the board's grid and saved with the game.
+// 32-pixel sprite on a maze board, moved once per tick, registered on the
+// board's grid and saved with the game. sprite_drawing.h draws them from
+// picture sheets.
 #include <array>
 #include <memory>
-#include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <string>
 #include <vector>
 
 #include "wordgames/avaleur/avaleur_types.h"
 
-class QPainter;
 namespace savefile {
 class TypedReader;
 class TypedWriter;
@@ -27,10 +26,9 @@ class TPlateau;
 
 enum class SpriteKind { Eater = 1, Letter = 2, Ghost = 3, Magic = 4 };
 
-// The picture sheets the sprites are drawn from.
-struct SpriteSheets {
-    QImage alphabet, ghost, magic, eater;
-};
+// Rectangles of the window picture to paint again. The window paints after
+// every tick, which empties the list.
+using DirtyRects = std::vector<QRect>;
 
 class TSprite {
 public:
@@ -62,8 +60,7 @@ public:
 
     // --- Virtual operations.
     virtual void Avance();
-    virtual void Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const = 0;
-    virtual void Zone(QRegion &region) const;
+    virtual void Zone(DirtyRects &region) const;
     virtual void Disparait();
     virtual void PrendChemin(const CellPath &) {}
     virtual void Sauve(savefile::TypedWriter &writer) const;
@@ -85,9 +82,6 @@ protected:
     // Vitesse pixels on each axis, dropping the cells reached. Returns true
     // when the path ran out on this step.
     bool FollowPath(CellPath &path);
-    // Draws frame (column, row) of a sheet at (X + 1, Y + 1), or shrunk.
-    void DrawFrame(QPainter &canvas, const QImage &sheet, int column, int row) const;
-    QRect ShrunkSquare() const;
 };
 
 class TLettre : public TSprite {
@@ -102,7 +96,6 @@ public:
     int Attente = 0;
 
     void Avance() override;
-    void Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const override;
     void PrendChemin(const CellPath &path) override { ChemLettre = path; }
     void Sauve(savefile::TypedWriter &writer) const override;
     bool Charge(savefile::TypedReader &reader) override;
@@ -117,7 +110,6 @@ public:
     int Age = 0;
 
     void Avance() override;
-    void Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const override;
     void PrendChemin(const CellPath &path) override { ChemFantome = path; }
 };
 
@@ -126,7 +118,6 @@ public:
     TMagic(AvaleurGame &jeu, TPlateau *plateau);
     SpriteKind Kind() const override { return SpriteKind::Magic; }
     void Avance() override;
-    void Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const override;
 };
 
 // One place of the eater's train: its letter (none for place 0, the eater's
@@ -146,15 +137,14 @@ public:
 
     char Demande = ' ';
     int Compteur = 0;
-    QRegion ZoneLettre;
+    DirtyRects ZoneLettre;
     std::string Mot;
     std::array<TrainPlace, kTrainPlaces + 1> Train;
     int NbTrain = 0;
 
     void Avance() override;
-    void Dessine(QPainter &canvas, const SpriteSheets &sheets, const QRegion &region) const override;
     // The eater and the letters of its train.
-    void Zone(QRegion &region) const override;
+    void Zone(DirtyRects &region) const override;
     void Sauve(savefile::TypedWriter &writer) const override;
     bool Charge(savefile::TypedReader &reader) override;
 

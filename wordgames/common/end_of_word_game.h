@@ -2,8 +2,8 @@
 #pragma once
 // The end of a word game with a list of players: the common end-of-game
 // text over the players of its settings.
-#include "framework/config.h"
-#include "framework/end_of_game_text.h"
+#include "framework/core/end_of_game_text.h"
+#include "framework/core/game_settings.h"
 
 inline QString EndOfWordGameText(const GameSettings &settings)
 {

@@ -9,18 +9,18 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/game_dictionary.h"
-#include "framework/hidden_words_file.h"
-#include "framework/page_canvas.h"
-#include "framework/picture_export.h"
-#include "framework/printed_game_page.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/game_dictionary.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/hidden_words_file.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/picture_export.h"
+#include "framework/widgets/printed_game_page.h"
 #include "wordgames/scene3d/scene_view.h"
 
-TFWordGame::TFWordGame(QWidget *parent, GameKindCode kind, const QString &title,
-                       const QString &dictionaryFile)
+WordGameWindow::WordGameWindow(QWidget *parent, GameKindCode kind, const QString &title,
+                               const QString &dictionaryFile)
     : TFLudorine(parent)
 {
     GameKind = kind;
@@ -35,21 +35,21 @@ TFWordGame::TFWordGame(QWidget *parent, GameKindCode kind, const QString &title,
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TFWordGame::~TFWordGame() = default;
+WordGameWindow::~WordGameWindow() = default;
 
-QString TFWordGame::HiddenWordsPath() const
+QString WordGameWindow::HiddenWordsPath() const
 {
     return HiddenWordsFile(dictionaryFile_, config_->Options.commonWords,
                            {QCoreApplication::applicationDirPath()});
 }
 
-void TFWordGame::OpenHiddenWords()
+void WordGameWindow::OpenHiddenWords()
 {
     hiddenWords_ = OpenGameDictionary(HiddenWordsPath());
     HiddenWordsOpened();
 }
 
-scene3d::SceneView *TFWordGame::MakeView(QBoxLayout *layout, const QString &objectName)
+scene3d::SceneView *WordGameWindow::MakeView(QBoxLayout *layout, const QString &objectName)
 {
     if (!scene3d::OpenGLAvailable())
         return nullptr;
@@ -67,7 +67,7 @@ scene3d::SceneView *TFWordGame::MakeView(QBoxLayout *layout, const QString &obje
     return View;
 }
 
-bool TFWordGame::ClosedWithoutView(const QString &board)
+bool WordGameWindow::ClosedWithoutView(const QString &board)
 {
     if (View)
         return false;
@@ -79,7 +79,8 @@ bool TFWordGame::ClosedWithoutView(const QString &board)
     return true;
 }
 
-TFWordGame::MenuActions TFWordGame::MakeMenu(const QString &newGameText, const QStringList &objectNames)
+WordGameWindow::MenuActions WordGameWindow::MakeMenu(const QString &newGameText,
+                                                     const QStringList &objectNames)
 {
     Menu = new QMenu(Title, this);
     MenuActions actions;
@@ -100,7 +101,7 @@ TFWordGame::MenuActions TFWordGame::MakeMenu(const QString &newGameText, const Q
     return actions;
 }
 
-void TFWordGame::ExportGameLines(QTextStream &out, const QStringList &lines)
+void WordGameWindow::ExportGameLines(QTextStream &out, const QStringList &lines)
 {
     TFLudorine::ExportText(out);
     config_->ExportSettingsText(out);
@@ -108,23 +109,23 @@ void TFWordGame::ExportGameLines(QTextStream &out, const QStringList &lines)
         out << line << '\n';
 }
 
-std::uint32_t TFWordGame::RandomSeed()
+std::uint32_t WordGameWindow::RandomSeed()
 {
     return std::uint32_t(QRandomGenerator::global()->generate() ^
                          quint32(QDateTime::currentMSecsSinceEpoch()));
 }
 
-QImage TFWordGame::ScenePicture()
+QImage WordGameWindow::ScenePicture()
 {
     return View ? View->Render() : QImage();
 }
 
-void TFWordGame::ExportPicture(QIODevice &out, int kind)
+void WordGameWindow::ExportPicture(QIODevice &out, int kind)
 {
     WritePicture(ScenePicture(), out, kind);
 }
 
-void TFWordGame::PrintScenePage(int target, PageCanvas &canvas, const QStringList &rounds)
+void WordGameWindow::PrintScenePage(int target, PageCanvas &canvas, const QStringList &rounds)
 {
     TFLudorine::PrintPage(target, canvas);
     PrintPicturePlayersAndLines(target, canvas, ScenePicture(), PrintedPlayerLines(*config_), rounds,

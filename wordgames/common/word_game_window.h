@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TFWordGame: what the word-guessing games on a 3D view (Philosophe, Hangman)
+// WordGameWindow: what the word-guessing games on a 3D view (Philosophe, Hangman)
 // share: their settings dialog and players, the dictionary the proposals are
 // checked against and the one hidden words are drawn from, the 3D view (or
 // the message and the closing when OpenGL is missing), and their game menu
@@ -10,7 +10,7 @@
 #include <memory>
 #include <QStringList>
 
-#include "framework/game_window.h"
+#include "framework/widgets/game_window.h"
 
 class QAction;
 class QBoxLayout;
@@ -21,13 +21,13 @@ namespace scene3d {
 class SceneView;
 }
 
-class TFWordGame : public TFLudorine {
+class WordGameWindow : public TFLudorine {
     Q_OBJECT
 public:
     // dictionaryFile: the dictionary the window opens read only; empty for
     // the main window's.
-    TFWordGame(QWidget *parent, GameKindCode kind, const QString &title, const QString &dictionaryFile);
-    ~TFWordGame() override;
+    WordGameWindow(QWidget *parent, GameKindCode kind, const QString &title, const QString &dictionaryFile);
+    ~WordGameWindow() override;
 
     TFconfig &Config() const { return *config_; }
     // The settings dialog, modal; true for OK (tests answer it).

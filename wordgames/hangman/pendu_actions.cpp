@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PenduGame: the stack of table actions and the tick that works on its top.
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "wordgames/hangman/pendu_game.h"
 
 namespace pendu {

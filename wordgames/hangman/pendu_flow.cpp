@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PenduGame: the round state machine, run when no action is pending, and
 // the status line.
-#include "framework/code_page_text.h"
-#include "framework/config.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/game_settings.h"
 #include "wordgames/common/end_of_word_game.h"
 #include "wordgames/hangman/pendu_game.h"
 

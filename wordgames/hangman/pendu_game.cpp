@@ -2,12 +2,12 @@
 // PenduGame: drawing a word, the setter's word, marks and missing letters,
 // the computer's letter, and the letters the guesser plays.
 #include "wordgames/hangman/pendu_game.h"
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 #include <algorithm>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/config.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/game_settings.h"
 
 namespace pendu {
 

@@ -5,7 +5,7 @@
 // it was.
 #include <cmath>
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/hangman/pendu_game.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "wordgames/hangman/pendu_game.h"
 #include "wordgames/scene3d/scene_view.h"
 

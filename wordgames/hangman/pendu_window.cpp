@@ -19,18 +19,18 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/main_window_link.h"
-#include "framework/tick_driver.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/main_window_link.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "wordgames/hangman/pendu_panels.h"
 #include "wordgames/hangman/pendu_scene.h"
 #include "wordgames/hangman/pendu_texts.h"
 #include "wordgames/scene3d/scene_view.h"
 
 TFPendu::TFPendu(QWidget *parent, const QString &dictionaryFile)
-    : TFWordGame(parent, kGameKind, QStringLiteral("Pendu"), dictionaryFile),
+    : WordGameWindow(parent, kGameKind, QStringLiteral("Pendu"), dictionaryFile),
       elapsed_(std::make_unique<QElapsedTimer>())
 {
     elapsed_->start();
@@ -375,7 +375,7 @@ void TFPendu::FormClose()
 QImage TFPendu::ScenePicture()
 {
     Redraw();
-    return TFWordGame::ScenePicture();
+    return WordGameWindow::ScenePicture();
 }
 
 void TFPendu::Tempo()

@@ -22,7 +22,7 @@ class HistoryPanel;
 class WordPanel;
 } // namespace pendu_ui
 
-class TFPendu : public TFWordGame {
+class TFPendu : public WordGameWindow {
     Q_OBJECT
 public:
     explicit TFPendu(QWidget *parent = nullptr, const QString &dictionaryFile = QString());

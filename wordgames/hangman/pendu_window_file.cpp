@@ -6,11 +6,11 @@
 #include <QScopeGuard>
 #include <QTextStream>
 
-#include "framework/config_dialog.h"
-#include "framework/help_window.h"
-#include "framework/page_canvas.h"
+#include "framework/core/tick_driver.h"
 #include "framework/savefile/typed_stream.h"
-#include "framework/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/page_canvas.h"
 #include "wordgames/hangman/pendu_panels.h"
 #include "wordgames/hangman/pendu_scene.h"
 #include "wordgames/hangman/pendu_texts.h"

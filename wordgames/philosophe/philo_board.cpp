@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordgames/philosophe/philo_board.h"
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 #include <algorithm>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "wordgames/common/parchment.h"
 #include "wordgames/philosophe/philo_game.h"
 #include "wordgames/scene3d/scene_view.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PhiloGame: the state machine one tick at a time, the status line, and the
 // ends of rounds and of the game.
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 #include "wordgames/philosophe/philo_game.h"
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 #include "wordgames/common/end_of_word_game.h"
 
 namespace philo {

@@ -2,12 +2,12 @@
 // PhiloGame: the round set-up, the hidden word, the setter's word and the
 // check of his marks, proposals, marks and the keys of the guesser.
 #include "wordgames/philosophe/philo_game.h"
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 #include <algorithm>
 
-#include "dictionary/dictionnaire.h"
-#include "framework/config.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/game_settings.h"
 
 namespace philo {
 

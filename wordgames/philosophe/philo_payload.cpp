@@ -2,8 +2,8 @@
 // PhiloGame: the game's part of a saved game, after the settings block.
 // Every value read is checked against what the game relies on (lengths,
 // marks, states, player numbers); anything else refuses the file.
-#include "dictionary/dictionnaire.h"
-#include "framework/config.h"
+#include "dictionary/dictionary.h"
+#include "framework/core/game_settings.h"
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/philosophe/philo_game.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordgames/philosophe/philo_texts.h"
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
-#include "framework/config.h"
+#include "framework/core/game_settings.h"
 
 namespace philo {
 

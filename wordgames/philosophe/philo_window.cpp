@@ -17,11 +17,11 @@
 #include <QRandomGenerator>
 #include <QTreeWidget>
 
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/main_window_link.h"
-#include "framework/tick_driver.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/main_window_link.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
 #include "wordgames/philosophe/philo_board.h"
 #include "wordgames/philosophe/philo_panels.h"
 #include "wordgames/philosophe/philo_texts.h"
@@ -34,7 +34,7 @@ int TFPhilo::TickPeriod()
 }
 
 TFPhilo::TFPhilo(QWidget *parent, const QString &dictionaryFile)
-    : TFWordGame(parent, kGameKind, QStringLiteral("Philosophe"), dictionaryFile)
+    : WordGameWindow(parent, kGameKind, QStringLiteral("Philosophe"), dictionaryFile)
 {
     game_ = std::make_unique<philo::PhiloGame>(*config_, Dictionary(), HiddenWords(), RandomSeed());
     BuildPanels();
@@ -357,7 +357,7 @@ void TFPhilo::SetBusy(int state)
 QImage TFPhilo::ScenePicture()
 {
     Redraw();
-    return TFWordGame::ScenePicture();
+    return WordGameWindow::ScenePicture();
 }
 
 void TFPhilo::TempoTimer()

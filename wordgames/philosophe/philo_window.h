@@ -23,7 +23,7 @@ class ProposalsPanel;
 class WordPanel;
 } // namespace philo_ui
 
-class TFPhilo : public TFWordGame {
+class TFPhilo : public WordGameWindow {
     Q_OBJECT
 public:
     // dictionaryFile: the dictionary the window opens read only; empty for

@@ -4,10 +4,10 @@
 #include <QScopeGuard>
 #include <QTextStream>
 
-#include "framework/config_dialog.h"
-#include "framework/help_window.h"
-#include "framework/page_canvas.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/page_canvas.h"
 #include "wordgames/philosophe/philo_panels.h"
 #include "wordgames/philosophe/philo_texts.h"
 #include "wordgames/philosophe/philo_window.h"

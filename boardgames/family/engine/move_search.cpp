@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "boardgames/family/engine/placement_checks.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 namespace boardgame {
 

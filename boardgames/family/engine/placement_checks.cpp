@@ -2,7 +2,7 @@
 #include "boardgames/family/engine/placement_checks.h"
 
 #include "boardgames/family/engine/letters.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 namespace boardgame {
 

@@ -7,7 +7,7 @@
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/placement_checks.h"
 #include "boardgames/family/engine/text.h"
-#include "dictionary/dictionnaire.h"
+#include "dictionary/dictionary.h"
 
 namespace boardgame {
 

@@ -7,12 +7,12 @@
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/help_window.h"
-#include "framework/page_canvas.h"
-#include "framework/picture_export.h"
+#include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/page_canvas.h"
+#include "framework/widgets/picture_export.h"
 
 void TFBoardGame::CompletePendingDeal()
 {

@@ -10,7 +10,7 @@
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 using boardgame::TJeton;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardgames/family/window/board_game_panels.h"
 
-#include "framework/code_page_text.h"
+#include "framework/core/code_page_text.h"
 
 #include <QAction>
 #include <QHBoxLayout>

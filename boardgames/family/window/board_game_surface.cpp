@@ -8,8 +8,8 @@
 
 #include "boardgames/family/window/board_game_window.h"
 #include "boardgames/family/window/board_painter.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
+#include "framework/core/code_page_text.h"
+#include "framework/widgets/config_dialog.h"
 
 namespace boardgame_ui {
 

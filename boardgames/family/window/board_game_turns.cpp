@@ -8,9 +8,9 @@
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/widgets/config_dialog.h"
 
 using boardgame::TJeton;
 

@@ -15,12 +15,12 @@
 #include "boardgames/family/window/board_game_menu.h"
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
-#include "dictionary/dictionnaire.h"
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/end_of_game_text.h"
-#include "framework/game_dictionary.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/game_dictionary.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/end_of_game_text.h"
+#include "framework/widgets/config_dialog.h"
 
 TFBoardGame::TFBoardGame(QWidget *parent, const boardgame_ui::BoardGameLook &look,
                          std::unique_ptr<boardgame::BoardGame> game,

@@ -22,9 +22,9 @@
 #include "boardgames/family/geometry/board_game_geometry.h"
 #include "boardgames/family/window/board_painter.h"
 #include "boardgames/family/window/game_hooks.h"
-#include "framework/game_kind.h"
-#include "framework/game_window.h"
-#include "framework/printed_game_page.h"
+#include "framework/core/game_kind.h"
+#include "framework/widgets/game_window.h"
+#include "framework/widgets/printed_game_page.h"
 
 class QAction;
 class QMenu;

@@ -10,7 +10,7 @@
 #include <QPolygonF>
 
 #include "boardgames/family/engine/letters.h"
-#include "framework/fixed_pitch_font.h"
+#include "framework/widgets/fixed_pitch_font.h"
 
 namespace boardgame_ui {
 

@@ -6,11 +6,11 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "framework/code_page_text.h"
-#include "framework/config_dialog.h"
-#include "framework/dialog_service.h"
-#include "framework/game_window.h"
-#include "framework/tick_driver.h"
+#include "framework/core/code_page_text.h"
+#include "framework/core/dialog_service.h"
+#include "framework/core/tick_driver.h"
+#include "framework/widgets/config_dialog.h"
+#include "framework/widgets/game_window.h"
 
 namespace boardgame_ui {
 
