@@ -35,6 +35,7 @@ ScoringRules DuplicateGame::Rules() const
 {
     ScoringRules rules;
     rules.letterValue = &LetterValue;
+    rules.bingoTiles = 7;
     rules.bingoBonus = variant_ == DuplicateVariant::SansPrime ? 0 : 50;
     rules.jokerTilesScoreZero = false;
     return rules;

@@ -182,9 +182,10 @@ public:
 
     // dictionary: the words are looked up and the moves searched there (null:
     // every word is accepted and the search finds only the Pass).
-    explicit DuplicateGame(const TDictionnaire *dictionary, std::uint64_t seed = 1,
-                           const BoardLayout &layout = BoardLayout::Classic(),
-                           const TileSet &tileSet = FrenchTileSet());
+    // layout and tileSet: the board and the set the game is played with
+    // (the family's classic board and French set for Duplicate).
+    DuplicateGame(const TDictionnaire *dictionary, std::uint64_t seed, const BoardLayout &layout,
+                  const TileSet &tileSet);
     DuplicateGame(const DuplicateGame &) = delete;
     DuplicateGame &operator=(const DuplicateGame &) = delete;
 

@@ -27,8 +27,7 @@ boardgame_ui::BoardGameLook ScrabbleLook()
 } // namespace
 
 TFScrabble::TFScrabble(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, ScrabbleLook(),
-                  std::make_unique<boardgame::BoardGame>(1, boardgame::GameRules::Classic()),
+    : TFBoardGame(parent, ScrabbleLook(), std::make_unique<scrabble::Game>(1),
                   std::make_unique<scrabble_ui::ClassicGeometry>(), dictionaryFile)
 {
     Start();

@@ -11,6 +11,8 @@ namespace wordy {
 Scoring::Scoring()
 {
     letterValue = &ColourCode;
+    bingoTiles = 7;
+    bingoBonus = 50;
 }
 
 int Scoring::WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
@@ -59,6 +61,8 @@ const boardgame::GameRules &Rules()
         r.layout = &Layout();
         r.tileSet = WordyTileSet();
         r.scoring = &scoring;
+        r.rackSize = 7;
+        r.questionTitle = "Scrabble";
         r.movesKeepRack = false;
         r.manualDrawOfTheLastTiles = true;
         r.squareText = &SquareText;
@@ -67,18 +71,6 @@ const boardgame::GameRules &Rules()
         return r;
     }();
     return rules;
-}
-
-std::vector<std::string> ReportLines(const boardgame::BoardGame &game)
-{
-    std::vector<std::string> lines = boardgame::BoardPictureLines(game.Snapshot());
-    lines.emplace_back();
-    for (const auto &move : game.History())
-        lines.push_back(std::to_string(move->MoveNumber) + " " + game.PlayerName(move->Player) + " " +
-                        move->Text());
-    // The file's closing line, "Ludorine", follows from the main window.
-    lines.emplace_back();
-    return lines;
 }
 
 } // namespace wordy

@@ -4,7 +4,7 @@
 // squares with its start on G7, the 100 coloured tiles whose colour code is
 // their value, the scoring by colours (a letter on a square of its colour
 // counts double, white squares double the word, black squares triple it),
-// Wordy's tile with its saved record, and the text report.
+// and Wordy's tile with its saved record.
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,10 +40,5 @@ const boardgame::GameRules &Rules();
 
 // " case de départ" and the other square names (code-page bytes).
 std::string SquareText(const boardgame::BoardLayout &layout, int col, int row);
-
-// The text report after the settings: the board picture, an empty line,
-// one line per move ("3 name H 7 ZOO 14 pts.") and an empty line; the
-// file's closing line comes after them.
-std::vector<std::string> ReportLines(const boardgame::BoardGame &game);
 
 } // namespace wordy

@@ -11,6 +11,7 @@
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/self_play.h"
 #include "boardgames/family/engine/text.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "boardgames/wordy/wordy_board.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_rules.h"
@@ -169,7 +170,7 @@ TEST(WordyRecords, TilesKeepTheirPreviousRectangleAndMovesNoRack)
     EXPECT_TRUE(found);
 
     // A classic game's record (no Previous rectangle) is refused.
-    BoardGame classic(9);
+    scrabble::Game classic(9);
     classic.NewGame();
     std::stringstream classicStream;
     {

@@ -5,7 +5,13 @@ namespace boardgame {
 
 const ScoringRules &ScoringRules::Classic()
 {
-    static const ScoringRules rules;
+    static const ScoringRules rules = [] {
+        ScoringRules r;
+        r.letterValue = &LetterValue;
+        r.bingoTiles = 7;
+        r.bingoBonus = 50;
+        return r;
+    }();
     return rules;
 }
 

@@ -17,10 +17,11 @@ class ScoringRules {
 public:
     virtual ~ScoringRules() = default;
 
-    int (*letterValue)(char) = &LetterValue;
+    // Each game gives its letter values and bonus (none here).
+    int (*letterValue)(char) = nullptr;
     // Bonus for laying exactly bingoTiles tiles in one move (0 for none).
-    int bingoTiles = 7;
-    int bingoBonus = 50;
+    int bingoTiles = 0;
+    int bingoBonus = 0;
     // A joker tile lying on a square is worth 0 whatever the letter's case.
     // Duplicate's joker variant turns it off: only lower-case letters score 0.
     bool jokerTilesScoreZero = true;
@@ -32,6 +33,8 @@ public:
     virtual int WordScore(const Grid &grid, const BoardLayout &layout, int col, int row, char dir,
                           const std::string &word, int player) const;
 
+    // The classic scoring shared by the games of the premium board: the
+    // French letter values and 50 points for laying seven tiles.
     static const ScoringRules &Classic();
 };
 
