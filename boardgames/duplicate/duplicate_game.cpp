@@ -159,16 +159,6 @@ std::string DuplicateGame::PlayerName(int number) const
     return number >= 1 && number <= PlayerCount() ? Player(number).Info.Name : std::string();
 }
 
-std::string PlayerRow::MoveText() const
-{
-    if (!IsPlayed() && Word.empty())
-        return "?";
-    std::string text = Coord1 + " " + Coord2 + " " + Word;
-    if (DrawNo == 0 && Score > 0)
-        text += " (" + std::to_string(Score) + ")";
-    return text;
-}
-
 std::string DuplicateGame::NoteText(int number) const
 {
     const int total = Player(number).Info.Score;
