@@ -5,6 +5,7 @@
 
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/scrabble/classic_geometry.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/fixed_pitch_font.h"

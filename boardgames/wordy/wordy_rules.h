@@ -14,6 +14,7 @@
 #include "boardgames/family/engine/move.h"
 #include "boardgames/family/engine/scoring.h"
 #include "boardgames/family/engine/tile.h"
+#include "boardgames/wordy/wordy_scoring.h"
 
 namespace wordy {
 
@@ -24,16 +25,6 @@ using TJeton = boardgame::TileWithPrevious;
 // Wordy's move is the family's move without the rack it was played from:
 // its record holds the kind alone where the Scrabble one adds the rack.
 using Tcoup = boardgame::Tcoup;
-
-// Letter value = colour code; a letter doubles on a square of its own
-// colour, code 9 doubles the word, code 10 triples it, on the squares the
-// move covers only; a joker's letter is worth 0.
-class Scoring : public boardgame::ScoringRules {
-public:
-    Scoring();
-    int WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
-                  char dir, const std::string &word, int player) const override;
-};
 
 const boardgame::BoardLayout &Layout();
 const boardgame::GameRules &Rules();

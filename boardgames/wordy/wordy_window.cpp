@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QTextStream>
 
+#include "boardgames/wordy/wordy_game.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_page.h"
 #include "boardgames/wordy/wordy_painting.h"

@@ -215,7 +215,7 @@ TEST_F(Search, PassExchangeRankingAndLevels)
 
     const std::vector<Tcoup> moves = Run(grid, "AEMST*", false);
     for (std::size_t i = 1; i < moves.size(); ++i)
-        EXPECT_LE(CompareMoves(moves[i - 1], moves[i]), 0);
+        EXPECT_LE(CompareMoves(moves[i - 1], moves[i], Variant::Classic, &LetterValue), 0);
     Random random(5);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(PickComputerIndex(5, int(moves.size()), random), 0);
@@ -228,8 +228,8 @@ TEST_F(Search, PassExchangeRankingAndLevels)
     b.Word = "MOTE";
     a.Openness = 1;
     b.Openness = 5;
-    EXPECT_EQ(CompareMoves(a, b, Variant::Classic), 0); // same score, length and letter sum
-    EXPECT_GT(CompareMoves(a, b, Variant::Duplicate), 0);
+    EXPECT_EQ(CompareMoves(a, b, Variant::Classic, &LetterValue), 0); // same score, length and letter sum
+    EXPECT_GT(CompareMoves(a, b, Variant::Duplicate, &LetterValue), 0);
 }
 
 TEST(Openness, CountsFreeSquaresAcross)

@@ -51,11 +51,6 @@ void GameRecord::Write(savefile::TypedWriter &out) const
 
 namespace {
 
-[[noreturn]] void Refuse(const char *what)
-{
-    throw savefile::ReadError(what);
-}
-
 // Points of one move or of a player: far beyond any game, far below an
 // overflow when they are added up.
 constexpr int kMostPoints = 1 << 20;
@@ -94,13 +89,13 @@ void GameRecord::Read(savefile::TypedReader &in)
 void GameRecord::CheckMove(const Tcoup &move, int number) const
 {
     if (move.MoveNumber != number)
-        Refuse("move number");
+        BoardGame::Refuse("move number");
     if (!state_.rules->movesKeepRack && !move.RackText.empty())
-        Refuse("move rack");
+        BoardGame::Refuse("move rack");
     if (move.Player < 1 || move.Player > state_.PlayerCount())
-        Refuse("move player");
+        BoardGame::Refuse("move player");
     if (move.Score < -kMostPoints || move.Score > kMostPoints)
-        Refuse("move score");
+        BoardGame::Refuse("move score");
     switch (move.Kind) {
     case Horizontal:
     case Vertical: {
@@ -109,13 +104,13 @@ void GameRecord::CheckMove(const Tcoup &move, int number) const
         const int lastRow = move.Row + (length - 1) * StepRow(move.Kind);
         if (length == 0 || length > state_.layout->Size() || !state_.layout->Inside(move.Col, move.Row) ||
             !state_.layout->Inside(lastCol, lastRow) || !AllOf(move.Word, IsLetter))
-            Refuse("word move");
+            BoardGame::Refuse("word move");
         break;
     }
     case Exchange:
         if (!state_.rules->exchangeAllowed || move.Word.empty() || int(move.Word.size()) > state_.rackSize ||
             !AllOf(move.Word, IsRackLetter))
-            Refuse("exchange move");
+            BoardGame::Refuse("exchange move");
         break;
     default:
         break;
@@ -130,20 +125,20 @@ void GameRecord::CheckTile(const TJeton &tile) const
         const bool lettered = IsLowerLetter(tile.Letter);
         if ((!lettered && tile.Letter != kJoker) || tile.Value != state_.rules->jokerValue ||
             (tile.IsPlayed() && !lettered) || (tile.State == InBag && lettered))
-            Refuse("joker");
+            BoardGame::Refuse("joker");
     } else if (state_.tileSet->letters.find(tile.Letter) == std::string::npos ||
                tile.Value != state_.rules->LetterValue(tile.Letter)) {
-        Refuse("tile letter");
+        BoardGame::Refuse("tile letter");
     }
     // A tile keeps the square and the rack slot it last had; each is either
     // none or a real one.
     const bool noSquare = tile.Col == -1 && tile.Row == -1;
     if (!noSquare && !state_.layout->Inside(tile.Col, tile.Row))
-        Refuse("tile square");
+        BoardGame::Refuse("tile square");
     if (tile.Owner < 0 || tile.Owner > state_.PlayerCount() || tile.Slot < 0 || tile.Slot > state_.rackSize)
-        Refuse("tile owner");
+        BoardGame::Refuse("tile owner");
     if (tile.State != InBag && tile.State != Fixed && (tile.Owner == 0 || tile.Slot == 0))
-        Refuse("tile owner");
+        BoardGame::Refuse("tile owner");
 }
 
 void GameRecord::ReadPayload(savefile::TypedReader &in)
@@ -158,14 +153,14 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
         // One more than the set: the second record of a tile laid this turn
         // is read before it is merged with the first.
         if (int(state_.tiles.size()) > tileCount)
-            Refuse("more tiles than the set has");
+            BoardGame::Refuse("more tiles than the set has");
         int moveNumber = -1;
         state_.tiles.push_back(state_.rules->readTile(in, moveNumber));
         TJeton *tile = state_.tiles.back().get();
         CheckTile(*tile);
         // Only a played tile knows the move that played it.
         if (moveNumber != -1 && !tile->IsPlayed())
-            Refuse("tile move");
+            BoardGame::Refuse("tile move");
         links.emplace_back(tile, moveNumber);
         return tile;
     };
@@ -174,12 +169,12 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
     while (!in.EndOfList()) {
         TJeton *tile = readTile();
         if (tile->State != InBag)
-            Refuse("bag tile state");
+            BoardGame::Refuse("bag tile state");
         state_.bag.Add(tile);
     }
     in.ReadListEnd();
     if (bagSize != state_.bag.Size())
-        Refuse("bag size");
+        BoardGame::Refuse("bag size");
 
     const int historyLength = in.ReadInteger();
     in.ReadListBegin();
@@ -191,7 +186,7 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
     }
     in.ReadListEnd();
     if (historyLength != state_.history.Count() || moveCounter != state_.history.Count())
-        Refuse("move counter");
+        BoardGame::Refuse("move counter");
 
     // Each square's tiles from the top down: levels 1, 2... without a gap,
     // two neighbours in a stack of different letters, a tile laid this turn
@@ -204,14 +199,14 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
         const int level = levels ? in.ReadInteger() : 1;
         TJeton *tile = readTile();
         if (!state_.layout->Inside(col, row) || level != state_.StackHeight(col, row) + 1)
-            Refuse("board square");
+            BoardGame::Refuse("board square");
         if (!tile->OnBoard() || tile->Col != col || tile->Row != row)
-            Refuse("board tile");
+            BoardGame::Refuse("board tile");
         if (const TJeton *above = state_.StackTile(col, row, level - 1);
             above != nullptr && (!tile->IsPlayed() || above->Letter == tile->Letter))
-            Refuse("stack");
+            BoardGame::Refuse("stack");
         if (!state_.board.PutUnder(col, row, tile))
-            Refuse("stack height");
+            BoardGame::Refuse("stack height");
     }
     in.ReadListEnd();
 
@@ -222,16 +217,16 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
         TJeton *tile = readTile();
         if (player < 1 || player > state_.PlayerCount() || slot < 1 || slot > state_.rackSize ||
             state_.RackTile(player, slot) != nullptr)
-            Refuse("rack slot");
+            BoardGame::Refuse("rack slot");
         if (tile->IsPlayed() || tile->State == InBag || tile->Owner != player || tile->Slot != slot)
-            Refuse("rack tile");
+            BoardGame::Refuse("rack tile");
         // A tile laid this turn is both on its square and in its slot: one
         // object, found on the square its record names.
         if (tile->IsPending()) {
             TJeton *onBoard = state_.At(tile->Col, tile->Row);
             if (onBoard == nullptr || !onBoard->IsPending() || onBoard->Owner != player ||
                 onBoard->Slot != slot || onBoard->Letter != tile->Letter || onBoard->IsJoker != tile->IsJoker)
-                Refuse("tile laid this turn");
+                BoardGame::Refuse("tile laid this turn");
             state_.tiles.pop_back();
             links.pop_back();
             tile = onBoard;
@@ -246,10 +241,10 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
     // Every tile laid this turn sits in its owner's slot too.
     for (const TJeton *tile : state_.board.Tops())
         if (tile->IsPending() && state_.RackTile(tile->Owner, tile->Slot) != tile)
-            Refuse("tile laid this turn without its slot");
+            BoardGame::Refuse("tile laid this turn without its slot");
     // The whole set, each tile once.
     if (int(state_.tiles.size()) != tileCount)
-        Refuse("tile count");
+        BoardGame::Refuse("tile count");
     std::string letters;
     int jokers = 0;
     for (const auto &tile : state_.tiles) {
@@ -262,7 +257,7 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
     std::sort(letters.begin(), letters.end());
     std::sort(expected.begin(), expected.end());
     if (letters != expected || jokers != state_.tileSet->jokers)
-        Refuse("tile set");
+        BoardGame::Refuse("tile set");
     for (TJeton *tile : state_.board.AllTiles()) {
         tile->StackHeight = state_.StackHeight(tile->Col, tile->Row);
         for (int level = 1; level <= tile->StackHeight; ++level)
@@ -276,7 +271,7 @@ void GameRecord::ReadPayload(savefile::TypedReader &in)
         }
         const auto found = moves.find(number);
         if (found == moves.end())
-            Refuse("tile move");
+            BoardGame::Refuse("tile move");
         tile->Move = found->second;
     }
 }

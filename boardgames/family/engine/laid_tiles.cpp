@@ -5,7 +5,7 @@
 
 namespace boardgame {
 
-char LaidDirection(const std::vector<SquarePos> &laid, const SquareTest &preferred, const SquareTest &taken)
+char LaidDirection(const std::vector<SquarePos> &laid, const SquareTest &taken)
 {
     if (laid.size() >= 2 && laid[0].col == laid[1].col)
         return 'V';
@@ -13,10 +13,6 @@ char LaidDirection(const std::vector<SquarePos> &laid, const SquareTest &preferr
         return 'H';
     const int c = laid.front().col;
     const int r = laid.front().row;
-    if (preferred && preferred(c + 1, r))
-        return 'H';
-    if (preferred && preferred(c, r + 1))
-        return 'V';
     if (taken(c + 1, r))
         return 'H';
     if (taken(c, r + 1))
@@ -209,12 +205,8 @@ LaidReading LaidTiles::Read()
             }
     if (laid.empty())
         return reading;
-    auto placedAt = [this](int c, int r) {
-        const TJeton *t = state_.At(c, r);
-        return t != nullptr && t->State == Placed;
-    };
     auto any = [this](int c, int r) { return state_.At(c, r) != nullptr; };
-    const char dir = LaidDirection(laid, placedAt, any);
+    const char dir = LaidDirection(laid, any);
     const int dc = StepCol(dir);
     const int dr = StepRow(dir);
     int col = laid.front().col;

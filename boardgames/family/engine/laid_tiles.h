@@ -18,11 +18,10 @@ namespace boardgame {
 
 // The direction of a word through tiles laid this turn, given in column then
 // row order: that of the first two when they share a column or a row;
-// otherwise the side of the first tile's first neighbour, looked for first
-// among `preferred` squares (right, then below), then among `taken` ones
-// (right, below, left, above); across when it has none.
+// otherwise the side of the first tile's first `taken` neighbour (right,
+// below, left, above); across when it has none.
 using SquareTest = std::function<bool(int col, int row)>;
-char LaidDirection(const std::vector<SquarePos> &laid, const SquareTest &preferred, const SquareTest &taken);
+char LaidDirection(const std::vector<SquarePos> &laid, const SquareTest &taken);
 
 // The input fields the laid tiles make, and for a word where it lies (its
 // letters being fields.word).

@@ -68,6 +68,6 @@ public:
 };
 
 // Sum of the face values of a word's characters (lower case counts 0).
-int LetterSum(const std::string &word, int (*value)(char) = &LetterValue);
+int LetterSum(const std::string &word, int (*value)(char));
 
 } // namespace boardgame
