@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Duplicate's bag and draw: the letters left in the draw stay, new ones
-// complete it, by hand or at random with the vowel/consonant balance; the
-// joker game puts one joker, first, in every draw while jokers are left. The
-// bag is shuffled lightly and counted after every change.
+#include "boardgames/duplicate/duplicate_draw.h"
+
 #include <algorithm>
 
 #include "boardgames/duplicate/duplicate_game.h"
@@ -53,29 +51,30 @@ bool TakeAll(std::string &pool, const std::string &letters)
 
 } // namespace
 
-int DuplicateGame::BagJokers() const
+int DuplicateDraw::BagJokers() const
 {
-    return Count(bag_, kJoker);
+    return Count(game_.bag_, kJoker);
 }
 
-void DuplicateGame::RefreshBagFacts()
+void DuplicateDraw::RefreshBagFacts()
 {
-    const int n = int(bag_.size());
+    const int n = int(game_.bag_.size());
     if (n >= 2) {
-        const int steps = 10 + random.Below(100);
+        const int steps = 10 + game_.random.Below(100);
         for (int i = 0; i < steps; ++i) {
-            std::swap(bag_[std::size_t(random.Below(n))], bag_[std::size_t(random.Below(n))]);
-            std::reverse(bag_.begin(), bag_.end());
+            std::swap(game_.bag_[std::size_t(game_.random.Below(n))],
+                      game_.bag_[std::size_t(game_.random.Below(n))]);
+            std::reverse(game_.bag_.begin(), game_.bag_.end());
         }
     }
-    vowelCount_ = int(std::count_if(bag_.begin(), bag_.end(), IsVowel));
-    consonantCount_ = int(std::count_if(bag_.begin(), bag_.end(), IsConsonant));
+    game_.vowelCount_ = int(std::count_if(game_.bag_.begin(), game_.bag_.end(), IsVowel));
+    game_.consonantCount_ = int(std::count_if(game_.bag_.begin(), game_.bag_.end(), IsConsonant));
 }
 
-std::string DuplicateGame::ManualDraw(const std::string &start, std::string &bag) const
+std::string DuplicateDraw::ManualDraw(const std::string &start, std::string &bag) const
 {
-    const bool jokerGame = variant_ == DuplicateVariant::Joker;
-    const int n = DrawSize();
+    const bool jokerGame = game_.variant_ == DuplicateVariant::Joker;
+    const int n = game_.DrawSize();
     for (int prompts = 0;; ++prompts) {
         std::string draw = start;
         std::string pool = bag;
@@ -95,8 +94,8 @@ std::string DuplicateGame::ManualDraw(const std::string &start, std::string &bag
         if (count > 0 && int(choosable.size()) > count) {
             const std::string defaultAnswer = choosable.substr(0, std::size_t(count));
             std::optional<std::string> answer;
-            if (drawPrompt && prompts < kMaxPrompts)
-                answer = drawPrompt(
+            if (game_.drawPrompt && prompts < kMaxPrompts)
+                answer = game_.drawPrompt(
                     "Tirage ", "Choisissez " + std::to_string(count) + " lettres parmi " + choosable + ":",
                     defaultAnswer);
             chosen = UpperCase(Trimmed(answer ? *answer : defaultAnswer));
@@ -122,7 +121,7 @@ std::string DuplicateGame::ManualDraw(const std::string &start, std::string &bag
     }
 }
 
-std::string DuplicateGame::AutomaticDraw(const std::string &start, std::string &bag)
+std::string DuplicateDraw::AutomaticDraw(const std::string &start, std::string &bag)
 {
     const int missing = Count(start, '_');
     if (int(bag.size()) < missing) {
@@ -139,7 +138,7 @@ std::string DuplicateGame::AutomaticDraw(const std::string &start, std::string &
         pool = bag;
         for (char &c : draw)
             if (c == '_') {
-                const int at = random.Below(int(pool.size()));
+                const int at = game_.random.Below(int(pool.size()));
                 c = pool[std::size_t(at)];
                 pool.erase(std::size_t(at), 1);
             }
@@ -156,10 +155,10 @@ std::string DuplicateGame::AutomaticDraw(const std::string &start, std::string &
     return draw;
 }
 
-void DuplicateGame::ApplyJokerRule(std::string &draw, std::string &bag, const std::string &before) const
+void DuplicateDraw::ApplyJokerRule(std::string &draw, std::string &bag, const std::string &before) const
 {
     const int letters = int(draw.size()) - Count(draw, '_');
-    if (!JokerRule() || bag.empty() || letters != 7)
+    if (!game_.JokerRule() || bag.empty() || letters != 7)
         return;
     const int jokers = Count(draw, kJoker);
     if (jokers == 0) {
@@ -181,75 +180,72 @@ void DuplicateGame::ApplyJokerRule(std::string &draw, std::string &bag, const st
     }
 }
 
-void DuplicateGame::DealDraw()
+void DuplicateDraw::DealDraw()
 {
-    candidates_.clear();
-    searchCountdown_ = -1;
-    if (seedSource)
-        random.Reseed(seedSource());
-    const std::size_t n = std::size_t(DrawSize());
-    std::string start = draw_;
+    game_.candidates_.clear();
+    game_.searchCountdown_ = -1;
+    if (game_.seedSource)
+        game_.random.Reseed(game_.seedSource());
+    const std::size_t n = std::size_t(game_.DrawSize());
+    std::string start = game_.draw_;
     if (start.size() < n)
         start.append(n - start.size(), '_');
-    std::string bag = bag_;
-    std::string draw = drawMode == DrawMode::Manual ? ManualDraw(start, bag) : AutomaticDraw(start, bag);
+    std::string bag = game_.bag_;
+    std::string draw =
+        game_.drawMode == DrawMode::Manual ? ManualDraw(start, bag) : AutomaticDraw(start, bag);
     ApplyJokerRule(draw, bag, start);
     FinishDeal(draw, std::move(bag));
 }
 
-void DuplicateGame::FinishDeal(const std::string &draw, std::string bag)
+void DuplicateDraw::FinishDeal(const std::string &draw, std::string bag)
 {
-    draw_.clear();
+    game_.draw_.clear();
     for (const char c : draw)
         if (c != '_')
-            draw_ += c;
-    bag_ = std::move(bag);
+            game_.draw_ += c;
+    game_.bag_ = std::move(bag);
     RefreshBagFacts();
-    ++drawNumber_;
+    ++game_.drawNumber_;
     // A deal from an empty bag ends the game: it is no draw to list.
-    if (!draw_.empty())
-        drawLines_.push_back({drawNumber_, draw_});
-    for (DuplicatePlayer &p : players_) {
+    if (!game_.draw_.empty())
+        game_.drawLines_.push_back({game_.drawNumber_, game_.draw_});
+    for (DuplicatePlayer &p : game_.players_) {
         p.Current.ProposalState = NotPlayed;
         p.Current.IsTop = false;
     }
-    ClearProposalSquares();
-    drawShown_ = draw_;
-    searchCountdown_ = 0;
-    drawStart_ = Now();
+    game_.proposal_.ClearProposalSquares();
+    game_.drawShown_ = game_.draw_;
+    game_.searchCountdown_ = 0;
+    game_.drawStart_ = game_.Now();
 }
 
-void DuplicateGame::RedealDraw()
+void DuplicateDraw::RedealDraw()
 {
-    if (GameOver)
+    if (game_.GameOver)
         return;
-    for (const char c : draw_)
+    for (const char c : game_.draw_)
         if (c != '_')
-            bag_ += c;
-    draw_.assign(std::size_t(DrawSize()), '_');
+            game_.bag_ += c;
+    game_.draw_.assign(std::size_t(game_.DrawSize()), '_');
     // The proposals made for the old letters are gone with them.
-    for (DuplicatePlayer &p : players_) {
+    for (DuplicatePlayer &p : game_.players_) {
         const int number = p.Current.Player;
         p.Current = PlayerRow{};
         p.Current.Player = number;
     }
     DealDraw();
-    --drawNumber_;
-    drawLines_.back().number = drawNumber_;
+    --game_.drawNumber_;
+    game_.drawLines_.back().number = game_.drawNumber_;
 }
 
-std::string DrawLine::Text() const
+void DuplicateDraw::RebuildDrawLines()
 {
-    return CodePage("Tirage n° ") + std::to_string(number) + " : " + draw;
-}
-
-void DuplicateGame::RebuildDrawLines()
-{
-    drawLines_.clear();
-    for (const auto &move : history_)
-        drawLines_.push_back({move->MoveNumber, move->RackText});
-    if (!draw_.empty() && (history_.empty() || history_.back()->MoveNumber != drawNumber_))
-        drawLines_.push_back({drawNumber_, draw_});
+    game_.drawLines_.clear();
+    for (const auto &move : game_.history_)
+        game_.drawLines_.push_back({move->MoveNumber, move->RackText});
+    if (!game_.draw_.empty() &&
+        (game_.history_.empty() || game_.history_.back()->MoveNumber != game_.drawNumber_))
+        game_.drawLines_.push_back({game_.drawNumber_, game_.draw_});
 }
 
 } // namespace duplicate

@@ -35,6 +35,7 @@ ScoringRules DuplicateGame::Rules() const
 {
     ScoringRules rules;
     rules.letterValue = &LetterValue;
+    rules.bingoTiles = 7;
     rules.bingoBonus = variant_ == DuplicateVariant::SansPrime ? 0 : 50;
     rules.jokerTilesScoreZero = false;
     return rules;
@@ -156,16 +157,6 @@ std::string DuplicateGame::SquareDescription(int col, int row) const
 std::string DuplicateGame::PlayerName(int number) const
 {
     return number >= 1 && number <= PlayerCount() ? Player(number).Info.Name : std::string();
-}
-
-std::string PlayerRow::MoveText() const
-{
-    if (!IsPlayed() && Word.empty())
-        return "?";
-    std::string text = Coord1 + " " + Coord2 + " " + Word;
-    if (DrawNo == 0 && Score > 0)
-        text += " (" + std::to_string(Score) + ")";
-    return text;
 }
 
 std::string DuplicateGame::NoteText(int number) const

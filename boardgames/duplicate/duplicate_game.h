@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "boardgames/duplicate/duplicate_draw.h"
+#include "boardgames/duplicate/duplicate_proposal.h"
+#include "boardgames/duplicate/duplicate_record.h"
+#include "boardgames/duplicate/duplicate_turn.h"
 #include "boardgames/family/engine/board_cursor.h"
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/board_layout.h"
@@ -22,6 +26,7 @@
 #include "boardgames/family/engine/placement_checks.h"
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/scoring.h"
+#include "boardgames/family/engine/text.h"
 
 class TDictionnaire;
 
@@ -109,7 +114,15 @@ struct PlayerRow {
     bool IsValid() const { return ProposalState == ProposalValid; }
     // Column "Coup": "?" when not played and empty, else "H 8 MOT" (with
     // " (score)" on a current row whose score is positive).
-    std::string MoveText() const;
+    std::string MoveText() const
+    {
+        if (!IsPlayed() && Word.empty())
+            return "?";
+        std::string text = Coord1 + " " + Coord2 + " " + Word;
+        if (DrawNo == 0 && Score > 0)
+            text += " (" + std::to_string(Score) + ")";
+        return text;
+    }
     bool operator==(const PlayerRow &) const = default;
 };
 
@@ -122,6 +135,9 @@ struct DuplicatePlayer {
     bool IsComputer() const { return Info.Level > 0; }
 };
 
+// The message of a validation code shown for "Ok" (codes 1, 12, 13, 15, 16).
+std::string ProposalErrorMessage(int code, const std::string &detail = {});
+
 // The outcome of ValidateProposal.
 struct ProposalCheck {
     int code = ProposalValid;
@@ -131,14 +147,17 @@ struct ProposalCheck {
 
     bool Valid() const { return code == ProposalValid; }
     // The message of an error shown for "Ok": codes 1, 12, 13, 15 and 16; empty otherwise.
-    std::string Message() const;
+    std::string Message() const { return ProposalErrorMessage(code, detail); }
 };
 
 // A line of the "Masse" panel: "Tirage n° 3 : EARSTUI".
 struct DrawLine {
     int number = 0;
     std::string draw;
-    std::string Text() const;
+    std::string Text() const
+    {
+        return boardgame::CodePage("Tirage n° ") + std::to_string(number) + " : " + draw;
+    }
     bool operator==(const DrawLine &) const = default;
 };
 
@@ -155,7 +174,12 @@ struct EndTurnResult {
     bool gameOver = false;
 
     // NotYetPlayed: "Le joueur X n'a pas encore joué."; empty otherwise.
-    std::string Message(const std::string &playerName) const;
+    std::string Message(const std::string &playerName) const
+    {
+        if (outcome != NotYetPlayed)
+            return {};
+        return "Le joueur " + playerName + boardgame::CodePage(" n'a pas encore joué.");
+    }
 };
 
 // What one tick did.
@@ -182,9 +206,10 @@ public:
 
     // dictionary: the words are looked up and the moves searched there (null:
     // every word is accepted and the search finds only the Pass).
-    explicit DuplicateGame(const TDictionnaire *dictionary, std::uint64_t seed = 1,
-                           const BoardLayout &layout = BoardLayout::Classic(),
-                           const TileSet &tileSet = FrenchTileSet());
+    // layout and tileSet: the board and the set the game is played with
+    // (the family's classic board and French set for Duplicate).
+    DuplicateGame(const TDictionnaire *dictionary, std::uint64_t seed, const BoardLayout &layout,
+                  const TileSet &tileSet);
     DuplicateGame(const DuplicateGame &) = delete;
     DuplicateGame &operator=(const DuplicateGame &) = delete;
 
@@ -227,7 +252,7 @@ public:
     // Status text of the square under the pointer.
     std::string SquareDescription(int col, int row) const;
 
-    // Bag and draw (duplicate_draw.cpp).
+    // Bag and draw (DuplicateDraw).
     const std::string &Bag() const { return bag_; }
     const std::string &Draw() const { return draw_; }
     const std::string &DrawShown() const { return drawShown_; }
@@ -235,21 +260,21 @@ public:
     int JokersLeft() const { return jokersLeft_; }
     int VowelCount() const { return vowelCount_; }
     int ConsonantCount() const { return consonantCount_; }
-    int BagJokers() const;
+    int BagJokers() const { return deal_.BagJokers(); }
     int BagTotal() const { return int(bag_.size()); }
     const std::vector<DrawLine> &DrawLines() const { return drawLines_; }
     std::int32_t DrawStart() const { return drawStart_; }
     // Deals the next draw: the letters left in the draw stay, new ones
     // complete it (by hand through drawPrompt in manual mode, else at random
     // with the vowel/consonant balance); the joker rule of the joker game.
-    void DealDraw();
+    void DealDraw() { deal_.DealDraw(); }
     // "Changer les lettres...": the whole draw back to the bag and dealt
     // again; the draw keeps its number.
-    void RedealDraw();
+    void RedealDraw() { deal_.RedealDraw(); }
     // The light shuffle of the bag and its vowel and consonant counts.
-    void RefreshBagFacts();
+    void RefreshBagFacts() { deal_.RefreshBagFacts(); }
 
-    // Players and proposals (duplicate_proposal.cpp).
+    // Players and proposals (DuplicateProposal).
     int PlayerCount() const { return int(players_.size()); }
     const DuplicatePlayer &Player(int number) const { return players_.at(std::size_t(number - 1)); }
     const std::vector<DuplicatePlayer> &Players() const { return players_; }
@@ -259,41 +284,50 @@ public:
     int ActivePlayer() const { return activePlayer_; }
     // The player number field: a number outside the table selects player 1.
     // The fields of that player's current row are returned, revalidated quietly.
-    ProposalFields SelectPlayer(const std::string &field);
+    ProposalFields SelectPlayer(const std::string &field) { return proposal_.SelectPlayer(field); }
     // A change of the coordinate or word fields of the active player's row:
     // quiet validation, not final. ActivePlayer's row only, for a human while
     // the game is not over; nullopt otherwise.
-    std::optional<ProposalCheck> EditProposal(const ProposalFields &fields);
+    std::optional<ProposalCheck> EditProposal(const ProposalFields &fields)
+    {
+        return proposal_.EditProposal(fields);
+    }
     // "Ok": the fields into the active row and its interactive, final
     // validation (missing words asked through confirm). The row's fields are
     // rewritten in notation form when valid.
-    std::optional<ProposalCheck> SubmitProposal(const ProposalFields &fields);
+    std::optional<ProposalCheck> SubmitProposal(const ProposalFields &fields)
+    {
+        return proposal_.SubmitProposal(fields);
+    }
     // The validation of a player's current row; its code becomes the row's
     // state. interactive: missing words are asked; final: the word is extended
     // over the played letters before and after it.
-    ProposalCheck ValidateProposal(int player, bool interactive, bool final);
+    ProposalCheck ValidateProposal(int player, bool interactive, bool final)
+    {
+        return proposal_.ValidateProposal(player, interactive, final);
+    }
     // The current row marked best, 0 when none.
-    int TopPlayer() const;
+    int TopPlayer() const { return proposal_.TopPlayer(); }
     const std::vector<Tcoup> &Candidates() const { return candidates_; }
     // "Coups possibles": the text of every word candidate in ranking order.
-    std::vector<std::string> ProposalList() const;
+    std::vector<std::string> ProposalList() const { return proposal_.ProposalList(); }
     // Runs the move search for the draw (Duplicate ranking).
-    void SearchMoves();
+    void SearchMoves() { proposal_.SearchMoves(); }
     // Player p's computer proposal: a candidate by level, retried up to 10
     // times among the first 16 when its validation fails, else an empty row.
     // Returns the final code.
-    int ComputerProposal(int player);
+    int ComputerProposal(int player) { return proposal_.ComputerProposal(player); }
 
-    // Turn (duplicate_turn.cpp).
+    // Turn (DuplicateTurn).
     int SearchCountdown() const { return searchCountdown_; }
     // One timer tick: the end of the game when the draw is empty; the search
     // five ticks after a deal; then one computer proposal per tick; the end of
     // the turn when every player is a computer.
-    TickResult Tick();
+    TickResult Tick() { return turn_.Tick(); }
     // "Valider": every player's row counted, the best one on the board, the
     // next draw. Stops at a player who has not played (a computer, or a human
     // who answers No to the pass question).
-    EndTurnResult EndTurn();
+    EndTurnResult EndTurn() { return turn_.EndTurn(); }
     const std::vector<std::unique_ptr<Tcoup>> &History() const { return history_; }
     int TopTotal() const { return topTotal_; }
     // "%d %s (%s)": draw number, move text, player name.
@@ -316,46 +350,30 @@ public:
     // when nothing was done (no cursor, not a human's turn, game over).
     std::optional<ProposalFields> TypeOnBoard(char letter);
 
-    // Saved-game payload, from the game kind on (duplicate_record.cpp). The
+    // Saved-game payload, from the game kind on (DuplicateRecord). The
     // players' names and totals come from the settings: Read keeps those of
     // the players already set (see SetPlayers) and takes the levels and rows
     // from the payload.
-    void Write(savefile::TypedWriter &out) const;
+    void Write(savefile::TypedWriter &out) const { record_.Write(out); }
     // False when the payload is not a Duplicate game or breaks any of its
     // invariants; the game is then unchanged. error receives the reason.
-    bool Read(savefile::TypedReader &in, std::string *error = nullptr);
+    bool Read(savefile::TypedReader &in, std::string *error = nullptr) { return record_.Read(in, error); }
     // Players' names and totals as the settings hold them (before Read).
     void SetPlayers(const std::vector<PlayerInfo> &players);
     // The game's lines of the text report: the board, the history and, for
     // each player, his total and his past rows (oldest first).
-    std::vector<std::string> ReportLines() const;
+    std::vector<std::string> ReportLines() const { return record_.ReportLines(); }
 
 private:
+    friend class DuplicateDraw;
+    friend class DuplicateProposal;
+    friend class DuplicateRecord;
+    friend class DuplicateTurn;
+
     DuplicateSquare &Square(int col, int row);
     bool JokerRule() const { return variant_ == DuplicateVariant::Joker && jokersLeft_ > 0; }
     std::int32_t Now() const { return clock ? clock() : 0; }
     bool HumanActive() const;
-    // The fields into the active player's row; null when he may not propose.
-    PlayerRow *FillActiveRow(const ProposalFields &fields);
-    void ShowProposal(int col, int row, char dir, const std::string &word, const std::vector<bool> &jokers,
-                      const std::vector<bool> &drawUsed);
-    void ClearProposalSquares();
-    void MarkTop(int validatedPlayer);
-    void FinishDeal(const std::string &draw, std::string bag);
-    std::string ManualDraw(const std::string &start, std::string &bag) const;
-    std::string AutomaticDraw(const std::string &start, std::string &bag);
-    void ApplyJokerRule(std::string &draw, std::string &bag, const std::string &before) const;
-    void PlaceKeptMove(const Tcoup &move);
-    ProposalFields FieldsOf(const PlayerRow &row) const;
-    void RebuildDrawLines();
-    // The scores and openness of the past rows, which saved games do not
-    // hold, found again by playing every draw anew on a scratch board
-    // (duplicate_record.cpp). Throws savefile::ReadError when a kept move or
-    // a row marked valid does not replay.
-    void ReplayPastRows(std::vector<DuplicatePlayer> &players,
-                        const std::vector<std::unique_ptr<Tcoup>> &history,
-                        const std::vector<DuplicateSquare> &squares, int drawNumber,
-                        const std::string &lastDraw) const;
 
     const TDictionnaire *dictionary_;
     const BoardLayout &layout_;
@@ -378,9 +396,12 @@ private:
     std::vector<std::unique_ptr<Tcoup>> history_;
     std::vector<Tcoup> candidates_;
     std::vector<DrawLine> drawLines_;
-};
 
-// The message of a validation code shown for "Ok" (codes 1, 12, 13, 15, 16).
-std::string ProposalErrorMessage(int code, const std::string &detail = {});
+    // The parts that work on the state above.
+    DuplicateDraw deal_{*this};
+    DuplicateProposal proposal_{*this};
+    DuplicateTurn turn_{*this};
+    DuplicateRecord record_{*this};
+};
 
 } // namespace duplicate

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Duplicate's proposals: the validation of a player's row against the draw
-// and the board, step by step with its codes; the best proposal of the
-// current rows; the proposal fields of a human; the move search for the
-// draw and the computer players' proposals.
+#include "boardgames/duplicate/duplicate_proposal.h"
+
 #include <algorithm>
 
 #include "boardgames/duplicate/duplicate_game.h"
@@ -74,14 +72,9 @@ std::string ProposalErrorMessage(int code, const std::string &detail)
     }
 }
 
-std::string ProposalCheck::Message() const
+void DuplicateProposal::ClearProposalSquares()
 {
-    return ProposalErrorMessage(code, detail);
-}
-
-void DuplicateGame::ClearProposalSquares()
-{
-    for (DuplicateSquare &s : squares_)
+    for (DuplicateSquare &s : game_.squares_)
         if (s.SquareState == 0) {
             s.SquareState = -1;
             s.Letter = ' ';
@@ -89,62 +82,62 @@ void DuplicateGame::ClearProposalSquares()
         }
 }
 
-void DuplicateGame::ShowProposal(int col, int row, char dir, const std::string &word,
-                                 const std::vector<bool> &jokers, const std::vector<bool> &drawUsed)
+void DuplicateProposal::ShowProposal(int col, int row, char dir, const std::string &word,
+                                     const std::vector<bool> &jokers, const std::vector<bool> &drawUsed)
 {
     ClearProposalSquares();
     for (std::size_t i = 0; i < word.size(); ++i) {
         const int c = col + StepCol(dir) * int(i);
         const int r = row + StepRow(dir) * int(i);
-        if (!layout_.Inside(c, r))
+        if (!game_.layout_.Inside(c, r))
             break;
-        DuplicateSquare &square = Square(c, r);
+        DuplicateSquare &square = game_.Square(c, r);
         if (square.IsPlayed())
             continue;
         square.Letter = word[i];
         square.SquareState = 0;
         square.IsJoker = i < jokers.size() && jokers[i];
     }
-    drawShown_ = draw_;
-    for (std::size_t i = 0; i < drawShown_.size() && i < drawUsed.size(); ++i)
+    game_.drawShown_ = game_.draw_;
+    for (std::size_t i = 0; i < game_.drawShown_.size() && i < drawUsed.size(); ++i)
         if (drawUsed[i])
-            drawShown_[i] = '-';
+            game_.drawShown_[i] = '-';
 }
 
-void DuplicateGame::MarkTop(int validatedPlayer)
+void DuplicateProposal::MarkTop(int validatedPlayer)
 {
-    if (players_.empty())
+    if (game_.players_.empty())
         return;
     auto score = [this](int p) {
-        const PlayerRow &row = players_[std::size_t(p - 1)].Current;
+        const PlayerRow &row = game_.players_[std::size_t(p - 1)].Current;
         return row.IsValid() ? row.Score : 0;
     };
     auto openness = [this](int p) {
-        const PlayerRow &row = players_[std::size_t(p - 1)].Current;
+        const PlayerRow &row = game_.players_[std::size_t(p - 1)].Current;
         return row.IsValid() ? row.Openness : 0;
     };
-    int best = validatedPlayer >= 1 && validatedPlayer <= PlayerCount() ? validatedPlayer : 1;
-    for (int p = 1; p <= PlayerCount(); ++p)
+    int best = validatedPlayer >= 1 && validatedPlayer <= game_.PlayerCount() ? validatedPlayer : 1;
+    for (int p = 1; p <= game_.PlayerCount(); ++p)
         if (score(p) > score(best) || (score(p) == score(best) && openness(p) > openness(best)))
             best = p;
-    for (DuplicatePlayer &p : players_)
+    for (DuplicatePlayer &p : game_.players_)
         p.Current.IsTop = false;
     if (score(best) > 0)
-        players_[std::size_t(best - 1)].Current.IsTop = true;
+        game_.players_[std::size_t(best - 1)].Current.IsTop = true;
 }
 
-int DuplicateGame::TopPlayer() const
+int DuplicateProposal::TopPlayer() const
 {
-    for (const DuplicatePlayer &p : players_)
+    for (const DuplicatePlayer &p : game_.players_)
         if (p.Current.IsTop)
             return p.Current.Player;
     return 0;
 }
 
-ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool final)
+ProposalCheck DuplicateProposal::ValidateProposal(int player, bool interactive, bool final)
 {
     ProposalCheck check;
-    PlayerRow &row = players_.at(std::size_t(player - 1)).Current;
+    PlayerRow &row = game_.players_.at(std::size_t(player - 1)).Current;
     // Words the player confirmed stay confirmed when the same proposal is
     // checked again quietly (another row selected, the game reopened).
     const bool confirmedBefore = row.ProposalState == ProposalValid && !row.AllWordsKnown;
@@ -172,7 +165,7 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
     const char dir = IsNumber(c1) ? 'V' : 'H';
     int col = dir == 'V' ? std::stoi(c1) : IsNumber(c2) ? std::stoi(c2) : 0;
     int start = RowOf(dir == 'V' ? c2 : c1);
-    if (!layout_.Inside(col, start)) {
+    if (!game_.layout_.Inside(col, start)) {
         ShowProposal(0, 0, dir, {}, {}, {});
         return finish(BadCoordinates);
     }
@@ -184,14 +177,14 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
 
     // A final proposal takes in the played letters just before and after it.
     if (final && !word.empty()) {
-        while (SquareAt(col - dc, start - dr).IsPlayed()) {
+        while (game_.SquareAt(col - dc, start - dr).IsPlayed()) {
             col -= dc;
             start -= dr;
-            word.insert(word.begin(), Upper(SquareAt(col, start).Letter));
+            word.insert(word.begin(), Upper(game_.SquareAt(col, start).Letter));
         }
         for (;;) {
             const DuplicateSquare &next =
-                SquareAt(col + dc * int(word.size()), start + dr * int(word.size()));
+                game_.SquareAt(col + dc * int(word.size()), start + dr * int(word.size()));
             if (!next.IsPlayed())
                 break;
             word += Upper(next.Letter);
@@ -201,17 +194,17 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
     // Letters: a played square must agree; any other takes a letter of the draw.
     std::string recorded;
     std::vector<bool> jokers;
-    std::vector<bool> drawUsed(draw_.size(), false);
+    std::vector<bool> drawUsed(game_.draw_.size(), false);
     std::vector<SquarePos> newSquares;
     int code = ProposalValid;
-    for (std::size_t i = 0; i < word.size() && i < std::size_t(layout_.Size()); ++i) {
+    for (std::size_t i = 0; i < word.size() && i < std::size_t(game_.layout_.Size()); ++i) {
         const int c = col + dc * int(i);
         const int r = start + dr * int(i);
-        if (!layout_.Inside(c, r)) {
+        if (!game_.layout_.Inside(c, r)) {
             code = BadCoordinates;
             break;
         }
-        const DuplicateSquare &square = SquareAt(c, r);
+        const DuplicateSquare &square = game_.SquareAt(c, r);
         if (square.IsPlayed()) {
             if (Upper(square.Letter) != word[i]) {
                 code = BadCoordinates;
@@ -221,16 +214,16 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
             jokers.push_back(square.IsJoker);
             continue;
         }
-        const int at = TakeLetter(draw_, drawUsed, word[i]);
+        const int at = TakeLetter(game_.draw_, drawUsed, word[i]);
         if (at < 0) {
             code = LetterNotInDraw;
             check.detail.assign(1, word[i]);
             break;
         }
         drawUsed[std::size_t(at)] = true;
-        const bool joker = draw_[std::size_t(at)] == kJoker;
+        const bool joker = game_.draw_[std::size_t(at)] == kJoker;
         // In the joker game the joker's letter is written and scored as a capital.
-        recorded += joker && !JokerRule() ? Lower(word[i]) : word[i];
+        recorded += joker && !game_.JokerRule() ? Lower(word[i]) : word[i];
         jokers.push_back(joker);
         newSquares.push_back({c, r});
     }
@@ -241,8 +234,9 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
     if (code != ProposalValid)
         return finish(code);
 
-    const Grid played = PlayedGrid();
-    if (played.PlayedCount() == 0 ? !CoversCentre(layout_, newSquares) : !TouchesPlayed(played, newSquares))
+    const Grid played = game_.PlayedGrid();
+    if (played.PlayedCount() == 0 ? !CoversCentre(game_.layout_, newSquares)
+                                  : !TouchesPlayed(played, newSquares))
         return finish(played.PlayedCount() == 0 ? CentreNotCovered : NotConnected);
 
     // Score and openness on the board with the new letters laid.
@@ -257,14 +251,14 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
         square.joker = jokers[i];
         square.state = SquareState::Pending;
     }
-    const ScoringRules rules = Rules();
-    const Tcoup move = Tcoup::Placement(player, recorded, dir, col, start, laid, layout_, rules);
+    const ScoringRules rules = game_.Rules();
+    const Tcoup move = Tcoup::Placement(player, recorded, dir, col, start, laid, game_.layout_, rules);
 
     // The words formed and their lookup.
     const std::vector<std::string> words = WordsFormed(played, col, start, dir, recorded);
     for (const std::string &w : words)
         row.WordsFormed += w + "; ";
-    check.missingWords = MissingWords(dictionary_, words);
+    check.missingWords = MissingWords(game_.dictionary_, words);
     row.AllWordsKnown = check.missingWords.empty();
     if (!check.missingWords.empty()) {
         code = UnknownWords;
@@ -273,9 +267,10 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
             for (const std::string &w : check.missingWords)
                 list += (list.empty() ? "" : ", ") + w;
             check.asked = true;
-            if (confirm &&
-                confirm("Le(s) mot(s) " + list + "." +
-                        CodePage(" ne figure(nt) pas dans le dictionnaire. Confirmez-vous ce(s) mot(s) ?")))
+            if (game_.confirm &&
+                game_.confirm(
+                    "Le(s) mot(s) " + list + "." +
+                    CodePage(" ne figure(nt) pas dans le dictionnaire. Confirmez-vous ce(s) mot(s) ?")))
                 code = ProposalValid;
         } else if (confirmedBefore && row.WordsFormed == confirmedWords) {
             code = ProposalValid;
@@ -293,44 +288,44 @@ ProposalCheck DuplicateGame::ValidateProposal(int player, bool interactive, bool
     return finish(code);
 }
 
-ProposalFields DuplicateGame::FieldsOf(const PlayerRow &row) const
+ProposalFields DuplicateProposal::FieldsOf(const PlayerRow &row) const
 {
     return {row.Coord1, row.Coord2, row.Word};
 }
 
-ProposalFields DuplicateGame::SelectPlayer(const std::string &field)
+ProposalFields DuplicateProposal::SelectPlayer(const std::string &field)
 {
     const std::string text = Trimmed(field);
     int number = IsNumber(text) ? std::stoi(text) : 0;
-    if (number < 1 || number > PlayerCount())
+    if (number < 1 || number > game_.PlayerCount())
         number = 1;
-    activePlayer_ = number;
-    if (PlayerCount() == 0)
+    game_.activePlayer_ = number;
+    if (game_.PlayerCount() == 0)
         return {};
-    const PlayerRow &row = players_[std::size_t(number - 1)].Current;
+    const PlayerRow &row = game_.players_[std::size_t(number - 1)].Current;
     // A row never filled in stays "not played": the pass question is still due.
     // The board and the draw then show no proposal (not the previous row's).
     if (row.IsPlayed() || !Trimmed(row.Coord1 + row.Coord2 + row.Word).empty()) {
         ValidateProposal(number, false, false);
     } else {
         ClearProposalSquares();
-        drawShown_ = draw_;
+        game_.drawShown_ = game_.draw_;
     }
-    return FieldsOf(players_[std::size_t(number - 1)].Current);
+    return FieldsOf(game_.players_[std::size_t(number - 1)].Current);
 }
 
-PlayerRow *DuplicateGame::FillActiveRow(const ProposalFields &fields)
+PlayerRow *DuplicateProposal::FillActiveRow(const ProposalFields &fields)
 {
-    if (!HumanActive())
+    if (!game_.HumanActive())
         return nullptr;
-    PlayerRow &row = players_[std::size_t(activePlayer_ - 1)].Current;
+    PlayerRow &row = game_.players_[std::size_t(game_.activePlayer_ - 1)].Current;
     row.Coord1 = fields.coord1;
     row.Coord2 = fields.coord2;
     row.Word = fields.word;
     return &row;
 }
 
-std::optional<ProposalCheck> DuplicateGame::EditProposal(const ProposalFields &fields)
+std::optional<ProposalCheck> DuplicateProposal::EditProposal(const ProposalFields &fields)
 {
     PlayerRow *active = FillActiveRow(fields);
     if (active == nullptr)
@@ -342,59 +337,60 @@ std::optional<ProposalCheck> DuplicateGame::EditProposal(const ProposalFields &f
         row.Score = row.Openness = 0;
         row.WordsFormed.clear();
         ClearProposalSquares();
-        drawShown_ = draw_;
-        MarkTop(activePlayer_);
+        game_.drawShown_ = game_.draw_;
+        MarkTop(game_.activePlayer_);
         return ProposalCheck{NotPlayed, {}, {}, false};
     }
-    return ValidateProposal(activePlayer_, false, false);
+    return ValidateProposal(game_.activePlayer_, false, false);
 }
 
-std::optional<ProposalCheck> DuplicateGame::SubmitProposal(const ProposalFields &fields)
+std::optional<ProposalCheck> DuplicateProposal::SubmitProposal(const ProposalFields &fields)
 {
     if (FillActiveRow(fields) == nullptr)
         return std::nullopt;
-    return ValidateProposal(activePlayer_, true, true);
+    return ValidateProposal(game_.activePlayer_, true, true);
 }
 
-std::vector<std::string> DuplicateGame::ProposalList() const
+std::vector<std::string> DuplicateProposal::ProposalList() const
 {
-    return ProposalLines(candidates_);
+    return ProposalLines(game_.candidates_);
 }
 
-void DuplicateGame::SearchMoves()
+void DuplicateProposal::SearchMoves()
 {
-    candidates_.clear();
+    game_.candidates_.clear();
     SearchOptions options;
     options.variant = Variant::Duplicate;
     options.maxTiles = kMaxDrawLettersUsed;
     std::string letters;
-    for (const char c : draw_)
+    for (const char c : game_.draw_)
         if (c != '_')
             letters += c;
-    const Grid grid = PlayedGrid();
+    const Grid grid = game_.PlayedGrid();
     options.opening = grid.PlayedCount() == 0;
-    if (dictionary_ == nullptr) {
-        candidates_.push_back(Tcoup::MakePass(0));
+    if (game_.dictionary_ == nullptr) {
+        game_.candidates_.push_back(Tcoup::MakePass(0));
         return;
     }
-    const ScoringRules rules = Rules();
-    const MoveSearch search(*dictionary_, layout_, rules);
-    candidates_ = search.GenerateMoves(grid, letters, options);
+    const ScoringRules rules = game_.Rules();
+    const MoveSearch search(*game_.dictionary_, game_.layout_, rules);
+    game_.candidates_ = search.GenerateMoves(grid, letters, options);
 }
 
-int DuplicateGame::ComputerProposal(int player)
+int DuplicateProposal::ComputerProposal(int player)
 {
     // While a human is the active player, the board and the draw show his
     // proposal (the one he may be typing), never a computer's.
-    const bool keepShown = HumanActive() && activePlayer_ != player;
-    const std::vector<DuplicateSquare> shownSquares = keepShown ? squares_ : std::vector<DuplicateSquare>{};
-    const std::string shownDraw = drawShown_;
-    PlayerRow &row = players_.at(std::size_t(player - 1)).Current;
-    const int count = int(candidates_.size());
+    const bool keepShown = game_.HumanActive() && game_.activePlayer_ != player;
+    const std::vector<DuplicateSquare> shownSquares =
+        keepShown ? game_.squares_ : std::vector<DuplicateSquare>{};
+    const std::string shownDraw = game_.drawShown_;
+    PlayerRow &row = game_.players_.at(std::size_t(player - 1)).Current;
+    const int count = int(game_.candidates_.size());
     int code = NotPlayed;
-    int index = PickComputerIndex(Player(player).Info.Level, count, random);
+    int index = PickComputerIndex(game_.Player(player).Info.Level, count, game_.random);
     for (int attempt = 0; count > 0; ++attempt) {
-        const Tcoup &candidate = candidates_[std::size_t(index)];
+        const Tcoup &candidate = game_.candidates_[std::size_t(index)];
         row.Word = candidate.Word;
         row.Direction = candidate.IsPlacement() ? candidate.Kind : ' ';
         row.Coord1.clear();
@@ -409,7 +405,7 @@ int DuplicateGame::ComputerProposal(int player)
         code = ValidateProposal(player, false, true).code;
         if (code == ProposalValid || attempt == kComputerRetries)
             break;
-        index = random.Below(std::min(count, kRetryWindow));
+        index = game_.random.Below(std::min(count, kRetryWindow));
     }
     if (code != ProposalValid) {
         // No proposal; the row still counts as played.
@@ -417,12 +413,12 @@ int DuplicateGame::ComputerProposal(int player)
         row.Player = player;
         row.ProposalState = row.Result = code == NotPlayed ? BadCoordinates : code;
         ClearProposalSquares();
-        drawShown_ = draw_;
+        game_.drawShown_ = game_.draw_;
         MarkTop(player);
     }
     if (keepShown) {
-        squares_ = shownSquares;
-        drawShown_ = shownDraw;
+        game_.squares_ = shownSquares;
+        game_.drawShown_ = shownDraw;
     }
     return code;
 }

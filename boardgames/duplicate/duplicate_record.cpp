@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Duplicate's part of a saved game and of the text report. Reading checks
-// every invariant of the payload before anything of the game changes: a
-// damaged or foreign payload is refused and the game stays as it was.
+#include "boardgames/duplicate/duplicate_record.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -125,15 +124,15 @@ PlayerRow RowOfMove(const Tcoup &move)
 
 } // namespace
 
-void DuplicateGame::ReplayPastRows(std::vector<DuplicatePlayer> &players,
-                                   const std::vector<std::unique_ptr<Tcoup>> &history,
-                                   const std::vector<DuplicateSquare> &squares, int drawNumber,
-                                   const std::string &lastDraw) const
+void DuplicateRecord::ReplayPastRows(std::vector<DuplicatePlayer> &players,
+                                     const std::vector<std::unique_ptr<Tcoup>> &history,
+                                     const std::vector<DuplicateSquare> &squares, int drawNumber,
+                                     const std::string &lastDraw) const
 {
     // One player whose row is each proposal in turn; no dictionary, since
     // the words were accepted when they were played (confirmed ones too).
-    DuplicateGame scratch(nullptr, 1, layout_, tileSet_);
-    scratch.variant_ = variant_;
+    DuplicateGame scratch(nullptr, 1, game_.layout_, game_.tileSet_);
+    scratch.variant_ = game_.variant_;
     scratch.players_.resize(1);
     std::map<int, const Tcoup *> kept;
     for (const auto &move : history)
@@ -161,7 +160,7 @@ void DuplicateGame::ReplayPastRows(std::vector<DuplicatePlayer> &players,
                 jokersLaid += square.IsJoker ? 1 : 0;
             }
         }
-        scratch.jokersLeft_ = std::max(0, tileSet_.jokers - jokersLaid);
+        scratch.jokersLeft_ = std::max(0, game_.tileSet_.jokers - jokersLaid);
         // The draw's letters: the kept move's, or for a last draw where no
         // move was kept (the game ended on it), the draw still shown.
         scratch.draw_ = move != nullptr ? move->RackText : draw == drawNumber ? lastDraw : std::string();
@@ -180,30 +179,30 @@ void DuplicateGame::ReplayPastRows(std::vector<DuplicatePlayer> &players,
     }
 }
 
-void DuplicateGame::Write(savefile::TypedWriter &out) const
+void DuplicateRecord::Write(savefile::TypedWriter &out) const
 {
-    out.WriteInteger(kGameKind);
-    out.WriteString(Flag(GameOver));
-    out.WriteInteger(drawNumber_);
-    out.WriteString(bag_);
-    out.WriteString(draw_);
-    out.WriteString(drawShown_);
-    out.WriteInteger(PlayerCount());
-    out.WriteInteger(vowelCount_);
-    out.WriteInteger(consonantCount_);
-    out.WriteInteger(jokersLeft_);
-    out.WriteInteger(cursor_ ? cursor_->col : -1);
-    out.WriteInteger(cursor_ ? cursor_->row : -1);
-    out.WriteInteger(activePlayer_);
-    out.WriteInteger(topTotal_);
-    out.WriteInteger(drawStart_);
-    out.WriteInteger(int(history_.size()));
+    out.WriteInteger(DuplicateGame::kGameKind);
+    out.WriteString(Flag(game_.GameOver));
+    out.WriteInteger(game_.drawNumber_);
+    out.WriteString(game_.bag_);
+    out.WriteString(game_.draw_);
+    out.WriteString(game_.drawShown_);
+    out.WriteInteger(game_.PlayerCount());
+    out.WriteInteger(game_.vowelCount_);
+    out.WriteInteger(game_.consonantCount_);
+    out.WriteInteger(game_.jokersLeft_);
+    out.WriteInteger(game_.cursor_ ? game_.cursor_->col : -1);
+    out.WriteInteger(game_.cursor_ ? game_.cursor_->row : -1);
+    out.WriteInteger(game_.activePlayer_);
+    out.WriteInteger(game_.topTotal_);
+    out.WriteInteger(game_.drawStart_);
+    out.WriteInteger(int(game_.history_.size()));
     out.WriteListBegin();
-    for (const auto &move : history_)
+    for (const auto &move : game_.history_)
         move->Write(out, true);
     out.WriteListEnd();
     out.WriteListBegin();
-    for (const DuplicateSquare &s : squares_) {
+    for (const DuplicateSquare &s : game_.squares_) {
         out.WriteInteger(s.Col);
         out.WriteInteger(s.Row);
         out.WriteInteger(s.Col);
@@ -216,7 +215,7 @@ void DuplicateGame::Write(savefile::TypedWriter &out) const
         out.WriteInteger(s.Move != nullptr ? s.Move->MoveNumber : -1);
     }
     out.WriteListEnd();
-    for (const DuplicatePlayer &p : players_) {
+    for (const DuplicatePlayer &p : game_.players_) {
         out.WriteInteger(p.Info.Level);
         out.WriteListBegin();
         WriteRow(out, p.Current);
@@ -226,11 +225,11 @@ void DuplicateGame::Write(savefile::TypedWriter &out) const
     }
 }
 
-bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
+bool DuplicateRecord::Read(savefile::TypedReader &in, std::string *error)
 {
-    const int size = layout_.Size();
+    const int size = game_.layout_.Size();
     try {
-        if (in.ReadInteger() != kGameKind)
+        if (in.ReadInteger() != DuplicateGame::kGameKind)
             throw savefile::ReadError("not a Duplicate game");
         const bool gameOver = ReadFlag(in);
         const int drawNumber = in.ReadInteger();
@@ -238,24 +237,24 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
         const std::string bag = in.ReadString();
         const std::string draw = in.ReadString();
         const std::string drawShown = in.ReadString();
-        Require(bag.size() <= std::size_t(tileSet_.TileCount()), "bag length");
+        Require(bag.size() <= std::size_t(game_.tileSet_.TileCount()), "bag length");
         Require(std::all_of(bag.begin(), bag.end(), IsTileLetter), "bag letter");
-        Require(draw.size() <= std::size_t(DrawSize()), "draw length");
+        Require(draw.size() <= std::size_t(game_.DrawSize()), "draw length");
         Require(std::all_of(draw.begin(), draw.end(), IsTileLetter), "draw letter");
         Require(drawShown.size() == draw.size(), "shown draw length");
         for (std::size_t i = 0; i < draw.size(); ++i)
             Require(drawShown[i] == draw[i] || drawShown[i] == '-', "shown draw letter");
         const int playerCount = in.ReadInteger();
-        Require(playerCount >= 1 && playerCount <= kMaxPlayers, "player count");
+        Require(playerCount >= 1 && playerCount <= DuplicateGame::kMaxPlayers, "player count");
         const int vowels = in.ReadInteger();
         const int consonants = in.ReadInteger();
         Require(vowels == int(std::count_if(bag.begin(), bag.end(), IsVowel)), "vowel count");
         Require(consonants == int(std::count_if(bag.begin(), bag.end(), IsConsonant)), "consonant count");
         const int jokersLeft = in.ReadInteger();
-        Require(jokersLeft >= 0 && jokersLeft <= tileSet_.jokers, "jokers left");
+        Require(jokersLeft >= 0 && jokersLeft <= game_.tileSet_.jokers, "jokers left");
         const int cursorCol = in.ReadInteger();
         const int cursorRow = in.ReadInteger();
-        Require((cursorCol == -1 && cursorRow == -1) || layout_.Inside(cursorCol, cursorRow), "cursor");
+        Require((cursorCol == -1 && cursorRow == -1) || game_.layout_.Inside(cursorCol, cursorRow), "cursor");
         const int activePlayer = in.ReadInteger();
         Require(activePlayer >= 1 && activePlayer <= playerCount, "active player");
         const int topTotal = in.ReadInteger();
@@ -278,7 +277,7 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
             Require(std::all_of(move->Word.begin(), move->Word.end(),
                                 [](char c) { return IsUpperLetter(c) || IsLowerLetter(c); }),
                     "move letter");
-            Require(layout_.Inside(move->Col, move->Row), "move square");
+            Require(game_.layout_.Inside(move->Col, move->Row), "move square");
             Require(std::all_of(move->RackText.begin(), move->RackText.end(), IsTileLetter), "move draw");
             total += move->Score;
             byDraw[move->MoveNumber] = move.get();
@@ -289,15 +288,15 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
         Require(topTotal == total, "top total");
 
         // Board: every square once, inside the board.
-        std::vector<DuplicateSquare> squares(squares_.size());
-        std::vector<bool> seen(squares_.size(), false);
+        std::vector<DuplicateSquare> squares(game_.squares_.size());
+        std::vector<bool> seen(game_.squares_.size(), false);
         int listed = 0;
         in.ReadListBegin();
         while (!in.EndOfList()) {
             Require(++listed <= size * size, "too many squares");
             const int col = in.ReadInteger();
             const int row = in.ReadInteger();
-            Require(layout_.Inside(col, row), "square outside the board");
+            Require(game_.layout_.Inside(col, row), "square outside the board");
             const std::size_t index = std::size_t((row - 1) * size + col - 1);
             Require(!seen[index], "square listed twice");
             seen[index] = true;
@@ -346,7 +345,7 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
             int c = move->Col;
             int r = move->Row;
             for (const char letter : move->Word) {
-                Require(layout_.Inside(c, r), "move past the edge");
+                Require(game_.layout_.Inside(c, r), "move past the edge");
                 Require(at(c, r).IsPlayed() && Upper(at(c, r).Letter) == Upper(letter),
                         "move not on the board");
                 c += StepCol(move->Kind);
@@ -365,9 +364,9 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
         // Tiles: bag, draw and board hold the whole set.
         std::array<int, 27> counts{};
         auto count = [&](char c, int delta) { counts[c == kJoker ? 26 : std::size_t(c - 'A')] += delta; };
-        for (const char c : tileSet_.letters)
+        for (const char c : game_.tileSet_.letters)
             count(c, -1);
-        counts[26] -= tileSet_.jokers;
+        counts[26] -= game_.tileSet_.jokers;
         for (const char c : bag)
             count(c, 1);
         for (const char c : draw)
@@ -380,16 +379,16 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
             }
         Require(std::all_of(counts.begin(), counts.end(), [](int n) { return n == 0; }),
                 "tiles not conserved");
-        if (variant_ == DuplicateVariant::Joker)
-            Require(jokersLeft + boardJokers == tileSet_.jokers, "jokers left and jokers played");
+        if (game_.variant_ == DuplicateVariant::Joker)
+            Require(jokersLeft + boardJokers == game_.tileSet_.jokers, "jokers left and jokers played");
 
         // Players: a level and the rows, the current one first, then the past
         // ones newest first.
         std::vector<DuplicatePlayer> players(static_cast<std::size_t>(playerCount));
         for (int i = 0; i < playerCount; ++i) {
             DuplicatePlayer &p = players[std::size_t(i)];
-            if (std::size_t(i) < players_.size())
-                p.Info = players_[std::size_t(i)].Info;
+            if (std::size_t(i) < game_.players_.size())
+                p.Info = game_.players_[std::size_t(i)].Info;
             else
                 p.Info.Name = "Joueur " + std::to_string(i + 1);
             p.Info.Level = in.ReadInteger();
@@ -415,41 +414,41 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
         ReplayPastRows(players, history, squares, drawNumber, draw);
 
         // Everything checked: the game takes the payload.
-        GameOver = gameOver;
-        drawNumber_ = drawNumber;
-        bag_ = bag;
-        draw_ = draw;
-        drawShown_ = drawShown;
-        vowelCount_ = vowels;
-        consonantCount_ = consonants;
-        jokersLeft_ = jokersLeft;
+        game_.GameOver = gameOver;
+        game_.drawNumber_ = drawNumber;
+        game_.bag_ = bag;
+        game_.draw_ = draw;
+        game_.drawShown_ = drawShown;
+        game_.vowelCount_ = vowels;
+        game_.consonantCount_ = consonants;
+        game_.jokersLeft_ = jokersLeft;
         if (cursorCol == -1)
-            cursor_.reset();
+            game_.cursor_.reset();
         else
-            cursor_ = SquarePos{cursorCol, cursorRow};
-        activePlayer_ = activePlayer;
-        topTotal_ = topTotal;
-        drawStart_ = drawStart;
-        history_ = std::move(history);
-        squares_ = std::move(squares);
-        players_ = std::move(players);
-        candidates_.clear();
-        RebuildDrawLines();
+            game_.cursor_ = SquarePos{cursorCol, cursorRow};
+        game_.activePlayer_ = activePlayer;
+        game_.topTotal_ = topTotal;
+        game_.drawStart_ = drawStart;
+        game_.history_ = std::move(history);
+        game_.squares_ = std::move(squares);
+        game_.players_ = std::move(players);
+        game_.candidates_.clear();
+        game_.deal_.RebuildDrawLines();
         // Scores and openness are not saved: the past rows got theirs from
         // the replay above; every proposal already made for this draw is
         // checked again, so that the turn ends as it would have
         // (the active row last, the one the board shows).
-        if (!GameOver) {
-            for (int p = 1; p <= PlayerCount(); ++p)
-                if (p != activePlayer_ && players_[std::size_t(p - 1)].Current.IsPlayed())
-                    ValidateProposal(p, false, false);
-            if (players_[std::size_t(activePlayer_ - 1)].Current.IsPlayed())
-                ValidateProposal(activePlayer_, false, false);
+        if (!game_.GameOver) {
+            for (int p = 1; p <= game_.PlayerCount(); ++p)
+                if (p != game_.activePlayer_ && game_.players_[std::size_t(p - 1)].Current.IsPlayed())
+                    game_.ValidateProposal(p, false, false);
+            if (game_.players_[std::size_t(game_.activePlayer_ - 1)].Current.IsPlayed())
+                game_.ValidateProposal(game_.activePlayer_, false, false);
         }
-        // The draw's clock belongs to the window that dealt it.
-        drawStart_ = Now();
+        // The draw's game_.clock belongs to the window that dealt it.
+        game_.drawStart_ = game_.Now();
         // The search and the computers' proposals run again for this draw.
-        searchCountdown_ = GameOver || draw_.empty() ? -1 : 0;
+        game_.searchCountdown_ = game_.GameOver || game_.draw_.empty() ? -1 : 0;
         return true;
     } catch (const savefile::ReadError &e) {
         if (error != nullptr)
@@ -458,13 +457,13 @@ bool DuplicateGame::Read(savefile::TypedReader &in, std::string *error)
     }
 }
 
-std::vector<std::string> DuplicateGame::ReportLines() const
+std::vector<std::string> DuplicateRecord::ReportLines() const
 {
-    std::vector<std::string> lines = BoardPictureLines(PlayedGrid());
+    std::vector<std::string> lines = BoardPictureLines(game_.PlayedGrid());
     lines.emplace_back();
-    for (const auto &move : history_)
-        lines.push_back(HistoryReportLine(move->MoveNumber, PlayerName(move->Player), move->Text()));
-    for (const DuplicatePlayer &p : players_) {
+    for (const auto &move : game_.history_)
+        lines.push_back(HistoryReportLine(move->MoveNumber, game_.PlayerName(move->Player), move->Text()));
+    for (const DuplicatePlayer &p : game_.players_) {
         lines.push_back(p.Info.Name + " : " + std::to_string(p.Info.Score) + " pts.");
         for (auto row = p.Past.rbegin(); row != p.Past.rend(); ++row)
             lines.push_back(row->Coord1 + " " + row->Coord2 + " " + row->Word + " " +

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Duplicate's turn: the timer tick that runs the search a few ticks after a
-// deal and then the computer players' proposals one per tick, and the end of
-// the turn that counts every row, puts the best proposal on the board and
-// deals the next draw.
+#include "boardgames/duplicate/duplicate_turn.h"
+
 #include <algorithm>
 
 #include "boardgames/duplicate/duplicate_game.h"
@@ -26,55 +24,48 @@ constexpr int kProposalBase = 10;
 constexpr int kEndTurn = 99;
 } // namespace
 
-std::string EndTurnResult::Message(const std::string &playerName) const
-{
-    if (outcome != NotYetPlayed)
-        return {};
-    return "Le joueur " + playerName + CodePage(" n'a pas encore joué.");
-}
-
-TickResult DuplicateGame::Tick()
+TickResult DuplicateTurn::Tick()
 {
     TickResult result;
-    if (draw_.empty())
-        GameOver = true;
-    if (GameOver) {
+    if (game_.draw_.empty())
+        game_.GameOver = true;
+    if (game_.GameOver) {
         result.gameOver = true;
         return result;
     }
-    if (searchCountdown_ >= 0) {
-        ++searchCountdown_;
-        if (searchCountdown_ == kSearchAt) {
-            searchCountdown_ = kSearchDone;
-            SearchMoves();
+    if (game_.searchCountdown_ >= 0) {
+        ++game_.searchCountdown_;
+        if (game_.searchCountdown_ == kSearchAt) {
+            game_.searchCountdown_ = kSearchDone;
+            game_.SearchMoves();
             result.searched = true;
         }
     }
-    if (searchCountdown_ > kProposalBase) {
-        const int p = searchCountdown_ - kProposalBase;
-        if (p > PlayerCount()) {
-            const bool computers = std::all_of(players_.begin(), players_.end(),
+    if (game_.searchCountdown_ > kProposalBase) {
+        const int p = game_.searchCountdown_ - kProposalBase;
+        if (p > game_.PlayerCount()) {
+            const bool computers = std::all_of(game_.players_.begin(), game_.players_.end(),
                                                [](const DuplicatePlayer &d) { return d.IsComputer(); });
-            searchCountdown_ = computers ? kEndTurn : -1;
-        } else if (Player(p).IsComputer()) {
+            game_.searchCountdown_ = computers ? kEndTurn : -1;
+        } else if (game_.Player(p).IsComputer()) {
             result.proposedBy = p;
-            result.proposalCode = ComputerProposal(p);
+            result.proposalCode = game_.ComputerProposal(p);
         }
     }
-    if (searchCountdown_ == kEndTurn) {
-        searchCountdown_ = -1;
+    if (game_.searchCountdown_ == kEndTurn) {
+        game_.searchCountdown_ = -1;
         result.endTurn = EndTurn();
     }
-    result.gameOver = GameOver;
+    result.gameOver = game_.GameOver;
     return result;
 }
 
-EndTurnResult DuplicateGame::EndTurn()
+EndTurnResult DuplicateTurn::EndTurn()
 {
     EndTurnResult result;
-    if (GameOver || players_.empty())
+    if (game_.GameOver || game_.players_.empty())
         return result;
-    for (const DuplicatePlayer &p : players_) {
+    for (const DuplicatePlayer &p : game_.players_) {
         if (p.Current.IsPlayed())
             continue;
         result.player = p.Current.Player;
@@ -84,19 +75,19 @@ EndTurnResult DuplicateGame::EndTurn()
         }
         const std::string question =
             "Le joueur " + std::to_string(p.Current.Player) + " (" + p.Info.Name + ") passe son tour ?";
-        if (!confirm || !confirm(question)) {
+        if (!game_.confirm || !game_.confirm(question)) {
             result.outcome = EndTurnResult::PassDeclined;
             return result;
         }
     }
     result.player = 0;
 
-    for (DuplicatePlayer &p : players_)
+    for (DuplicatePlayer &p : game_.players_)
         if (p.Current.IsValid())
             p.Info.Score += p.Current.Score;
-    const int top = TopPlayer();
+    const int top = game_.TopPlayer();
     if (top != 0) {
-        const PlayerRow &row = Player(top).Current;
+        const PlayerRow &row = game_.Player(top).Current;
         auto move = std::make_unique<Tcoup>();
         move->Player = top;
         move->Word = row.Word;
@@ -105,69 +96,69 @@ EndTurnResult DuplicateGame::EndTurn()
         move->Row = row.Row;
         move->Score = row.Score;
         move->Openness = row.Openness;
-        move->MoveNumber = drawNumber_;
-        move->RackText = draw_;
-        topTotal_ += move->Score;
-        history_.push_back(std::move(move));
-        PlaceKeptMove(*history_.back());
-        result.move = history_.back().get();
+        move->MoveNumber = game_.drawNumber_;
+        move->RackText = game_.draw_;
+        game_.topTotal_ += move->Score;
+        game_.history_.push_back(std::move(move));
+        PlaceKeptMove(*game_.history_.back());
+        result.move = game_.history_.back().get();
     }
-    for (DuplicatePlayer &p : players_) {
+    for (DuplicatePlayer &p : game_.players_) {
         const int number = p.Current.Player;
         p.Past.insert(p.Past.begin(), p.Current);
-        p.Past.front().DrawNo = drawNumber_;
+        p.Past.front().DrawNo = game_.drawNumber_;
         p.Current = PlayerRow{};
         p.Current.Player = number;
     }
-    ClearProposalSquares();
+    game_.proposal_.ClearProposalSquares();
     if (top == 0) {
-        GameOver = true;
+        game_.GameOver = true;
         result.outcome = EndTurnResult::NoMoveKept;
     } else {
         result.outcome = EndTurnResult::Played;
-        DealDraw();
-        if (draw_.empty())
-            GameOver = true;
+        game_.DealDraw();
+        if (game_.draw_.empty())
+            game_.GameOver = true;
     }
-    if (GameOver) {
-        searchCountdown_ = -1;
-        cursor_.reset();
+    if (game_.GameOver) {
+        game_.searchCountdown_ = -1;
+        game_.cursor_.reset();
     }
-    result.gameOver = GameOver;
+    result.gameOver = game_.GameOver;
     return result;
 }
 
-void DuplicateGame::PlaceKeptMove(const Tcoup &move)
+void DuplicateTurn::PlaceKeptMove(const Tcoup &move)
 {
-    const bool jokerRule = JokerRule();
+    const bool jokerRule = game_.JokerRule();
     int col = move.Col;
     int row = move.Row;
     for (const char letter : move.Word) {
-        if (!layout_.Inside(col, row))
+        if (!game_.layout_.Inside(col, row))
             break;
-        DuplicateSquare &square = Square(col, row);
+        DuplicateSquare &square = game_.Square(col, row);
         if (!square.IsPlayed()) {
             square.SquareState = 1;
             square.Move = &move;
             square.Letter = letter;
             square.IsJoker = false;
-            const auto inDraw = IsUpperLetter(letter) ? draw_.find(letter) : std::string::npos;
+            const auto inDraw = IsUpperLetter(letter) ? game_.draw_.find(letter) : std::string::npos;
             if (inDraw != std::string::npos) {
-                draw_[inDraw] = '_';
+                game_.draw_[inDraw] = '_';
             } else {
-                const auto joker = draw_.find(kJoker);
+                const auto joker = game_.draw_.find(kJoker);
                 if (joker != std::string::npos)
-                    draw_[joker] = '_';
+                    game_.draw_[joker] = '_';
                 square.IsJoker = true;
                 if (jokerRule) {
                     // The real tile comes from the bag when it is still there,
                     // the joker going back in its place.
-                    const auto inBag = bag_.find(Upper(letter));
+                    const auto inBag = game_.bag_.find(Upper(letter));
                     if (inBag != std::string::npos) {
-                        bag_[inBag] = kJoker;
+                        game_.bag_[inBag] = kJoker;
                         square.IsJoker = false;
                     } else {
-                        --jokersLeft_;
+                        --game_.jokersLeft_;
                     }
                 }
             }

@@ -45,7 +45,8 @@ TFDuplic::TFDuplic(QWidget *parent, const QString &dictionaryFile) : TFLudorine(
     config_->SetupForGame(kGameKind, this);
 
     dictionary_ = OpenGameDictionary(dictionaryFile);
-    game_ = std::make_unique<duplicate::DuplicateGame>(dictionary_.get(), seedSource());
+    game_ = std::make_unique<duplicate::DuplicateGame>(
+        dictionary_.get(), seedSource(), boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ConnectHooks();
 
     BuildPanels();

@@ -38,6 +38,7 @@ const boardgame::GameRules &Rules()
     static const boardgame::GameRules rules = [] {
         boardgame::GameRules r;
         r.layout = &Layout();
+        r.tileSet = boardgame::FrenchTileSet();
         r.scoring = &scoring;
         r.rackSize = kRackSize;
         r.exchangeAllowed = false;

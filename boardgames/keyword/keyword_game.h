@@ -52,7 +52,8 @@ public:
                                          const boardgame::Confirm &confirm) override;
     const Tcoup &PickComputerMove(const std::vector<Tcoup> &candidates, int level) override;
     void ApplyEndOfGame() override;
-    std::vector<std::string> ReportLines() const;
+    // KeyWord's report (keyword_report.h).
+    std::vector<std::string> ReportLines() const override;
 
 protected:
     void WritePlayers(savefile::TypedWriter &out) const override;

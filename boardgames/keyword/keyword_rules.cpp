@@ -60,19 +60,6 @@ int TileValue(char)
     return kTileValue;
 }
 
-Scoring::Scoring()
-{
-    letterValue = &TileValue;
-    bingoBonus = 0;
-    crossWordsScore = false;
-}
-
-int Scoring::WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
-                       char dir, const std::string &word, int player) const
-{
-    return ScoreMove(grid, layout, col, row, dir, word, player);
-}
-
 std::vector<boardgame::Tcoup> EndOfGameMoves(const std::vector<std::string> &racks)
 {
     int tilesLeft = 0;

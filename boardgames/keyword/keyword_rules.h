@@ -17,6 +17,7 @@
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/scoring.h"
 #include "boardgames/keyword/keyword_board.h"
+#include "boardgames/keyword/keyword_scoring.h"
 
 namespace keyword {
 
@@ -35,15 +36,6 @@ int SquarePoints(int kind, int colour);
 // runs past the board scores 0. The key-word bonus is not included.
 int ScoreMove(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row, char dir,
               const std::string &word, int colour);
-
-// KeyWord's scoring for the engine: `player` is read as the player's colour.
-// No bonus for a full rack; every letter is worth kTileValue.
-class Scoring : public boardgame::ScoringRules {
-public:
-    Scoring();
-    int WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
-                  char dir, const std::string &word, int player) const override;
-};
 
 // The value of every KeyWord tile, jokers included.
 int TileValue(char letter);

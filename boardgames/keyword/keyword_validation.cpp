@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "boardgames/family/engine/laid_tiles.h"
 #include "boardgames/family/engine/letters.h"
 #include "boardgames/family/engine/placement_checks.h"
 #include "boardgames/family/engine/text.h"
@@ -21,28 +22,15 @@ boardgame::Grid PlayedOnly(const boardgame::Grid &grid)
     return result;
 }
 
-// The direction of the laid tiles (sorted by column, then row): that of the
-// first two when they share a column or a row; for a single tile, the side
-// of its first neighbour to the right, below, to the left or above; across by
-// default. Tiles on neither line cannot make one word and are refused once
-// the word is read.
+// The direction of the laid tiles (sorted by column, then row), their
+// neighbours being any tile of the board. Tiles on neither line cannot make
+// one word and are refused once the word is read.
 char Direction(const boardgame::Grid &board, const std::vector<LaidTile> &laid)
 {
-    if (laid.size() >= 2 && laid[0].col == laid[1].col)
-        return 'V';
-    if (laid.size() >= 2 && laid[0].row == laid[1].row)
-        return 'H';
-    const int c = laid.front().col;
-    const int r = laid.front().row;
-    if (board.HasTile(c + 1, r))
-        return 'H';
-    if (board.HasTile(c, r + 1))
-        return 'V';
-    if (board.HasTile(c - 1, r))
-        return 'H';
-    if (board.HasTile(c, r - 1))
-        return 'V';
-    return 'H';
+    std::vector<boardgame::SquarePos> squares;
+    for (const LaidTile &tile : laid)
+        squares.push_back({tile.col, tile.row});
+    return boardgame::LaidDirection(squares, [&board](int col, int row) { return board.HasTile(col, row); });
 }
 
 bool ArmCovered(const boardgame::Grid &board, char dir)

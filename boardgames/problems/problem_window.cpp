@@ -44,7 +44,8 @@ TFPBScrabble::TFPBScrabble(const QString &dictionaryFile, QWidget *parent)
 {
     setObjectName(QStringLiteral("FPBScrabble"));
     setWindowTitle(QStringLiteral("Problèmes de Scrabble"));
-    search_ = std::make_unique<boardgame::MoveSearch>(*dictionary_);
+    search_ = std::make_unique<boardgame::MoveSearch>(*dictionary_, boardgame::BoardLayout::Classic(),
+                                                      boardgame::ScoringRules::Classic());
 
     BoardView = new boardgame_ui::BoardView(this);
     BoardView->setObjectName(QStringLiteral("Plateau"));

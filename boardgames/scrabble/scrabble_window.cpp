@@ -5,6 +5,7 @@
 
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/scrabble/classic_geometry.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "framework/core/code_page_text.h"
 #include "framework/widgets/config_dialog.h"
 #include "framework/widgets/fixed_pitch_font.h"
@@ -27,8 +28,7 @@ boardgame_ui::BoardGameLook ScrabbleLook()
 } // namespace
 
 TFScrabble::TFScrabble(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, ScrabbleLook(),
-                  std::make_unique<boardgame::BoardGame>(1, boardgame::GameRules::Classic()),
+    : TFBoardGame(parent, ScrabbleLook(), std::make_unique<scrabble::Game>(1),
                   std::make_unique<scrabble_ui::ClassicGeometry>(), dictionaryFile)
 {
     Start();

@@ -36,7 +36,7 @@ public:
     // The report after the settings: the board (top letters, '-' for an
     // empty square), the moves and an empty line; the file's closing line
     // comes after them.
-    std::vector<std::string> ReportLines() const;
+    std::vector<std::string> ReportLines() const override;
 
 protected:
     void WriteHead(savefile::TypedWriter &out) const override;

@@ -44,6 +44,7 @@ boardgame::GameRules MakeRules(const boardgame::BoardLayout &layout)
     r.penaltyPerTile = kPenaltyPerTile;
     r.manualDrawOfTheLastTiles = true;
     r.squareText = &SquareText;
+    r.questionTitle = "Scrabble";
     return r;
 }
 

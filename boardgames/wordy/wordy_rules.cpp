@@ -8,38 +8,6 @@
 
 namespace wordy {
 
-Scoring::Scoring()
-{
-    letterValue = &ColourCode;
-}
-
-int Scoring::WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
-                       char dir, const std::string &word, int) const
-{
-    int wordMultiplier = 1;
-    int sum = 0;
-    for (const char letter : word) {
-        if (!layout.Inside(col, row) || !grid.Inside(col, row))
-            return 0;
-        const boardgame::Square &square = grid.At(col, row);
-        const int value = square.HasTile() && square.joker ? 0 : ColourCode(letter);
-        int letterMultiplier = 1;
-        if (!square.IsPlayed()) {
-            const int code = layout.Code(col, row);
-            if (code == kWordTriple)
-                wordMultiplier *= 3;
-            else if (code == kWordDouble)
-                wordMultiplier *= 2;
-            else if (code == value)
-                letterMultiplier = 2;
-        }
-        sum += value * letterMultiplier;
-        col += boardgame::StepCol(dir);
-        row += boardgame::StepRow(dir);
-    }
-    return sum * wordMultiplier;
-}
-
 const boardgame::BoardLayout &Layout()
 {
     static const boardgame::BoardLayout layout(kBoardSize, SquareCodes(), {{kStartCol, kStartRow}});
@@ -59,6 +27,8 @@ const boardgame::GameRules &Rules()
         r.layout = &Layout();
         r.tileSet = WordyTileSet();
         r.scoring = &scoring;
+        r.rackSize = 7;
+        r.questionTitle = "Scrabble";
         r.movesKeepRack = false;
         r.manualDrawOfTheLastTiles = true;
         r.squareText = &SquareText;
@@ -67,18 +37,6 @@ const boardgame::GameRules &Rules()
         return r;
     }();
     return rules;
-}
-
-std::vector<std::string> ReportLines(const boardgame::BoardGame &game)
-{
-    std::vector<std::string> lines = boardgame::BoardPictureLines(game.Snapshot());
-    lines.emplace_back();
-    for (const auto &move : game.History())
-        lines.push_back(std::to_string(move->MoveNumber) + " " + game.PlayerName(move->Player) + " " +
-                        move->Text());
-    // The file's closing line, "Ludorine", follows from the main window.
-    lines.emplace_back();
-    return lines;
 }
 
 } // namespace wordy

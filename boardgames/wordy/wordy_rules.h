@@ -4,7 +4,7 @@
 // squares with its start on G7, the 100 coloured tiles whose colour code is
 // their value, the scoring by colours (a letter on a square of its colour
 // counts double, white squares double the word, black squares triple it),
-// Wordy's tile with its saved record, and the text report.
+// and Wordy's tile with its saved record.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "boardgames/family/engine/move.h"
 #include "boardgames/family/engine/scoring.h"
 #include "boardgames/family/engine/tile.h"
+#include "boardgames/wordy/wordy_scoring.h"
 
 namespace wordy {
 
@@ -25,25 +26,10 @@ using TJeton = boardgame::TileWithPrevious;
 // its record holds the kind alone where the Scrabble one adds the rack.
 using Tcoup = boardgame::Tcoup;
 
-// Letter value = colour code; a letter doubles on a square of its own
-// colour, code 9 doubles the word, code 10 triples it, on the squares the
-// move covers only; a joker's letter is worth 0.
-class Scoring : public boardgame::ScoringRules {
-public:
-    Scoring();
-    int WordScore(const boardgame::Grid &grid, const boardgame::BoardLayout &layout, int col, int row,
-                  char dir, const std::string &word, int player) const override;
-};
-
 const boardgame::BoardLayout &Layout();
 const boardgame::GameRules &Rules();
 
 // " case de départ" and the other square names (code-page bytes).
 std::string SquareText(const boardgame::BoardLayout &layout, int col, int row);
-
-// The text report after the settings: the board picture, an empty line,
-// one line per move ("3 name H 7 ZOO 14 pts.") and an empty line; the
-// file's closing line comes after them.
-std::vector<std::string> ReportLines(const boardgame::BoardGame &game);
 
 } // namespace wordy

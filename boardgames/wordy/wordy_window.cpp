@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QTextStream>
 
+#include "boardgames/wordy/wordy_game.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_page.h"
 #include "boardgames/wordy/wordy_painting.h"
@@ -29,7 +30,7 @@ boardgame_ui::BoardGameLook WordyLook()
 } // namespace
 
 TFWordy::TFWordy(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, WordyLook(), std::make_unique<boardgame::BoardGame>(1, wordy::Rules()),
+    : TFBoardGame(parent, WordyLook(), std::make_unique<wordy::Game>(1),
                   std::make_unique<wordy_ui::Geometry>(), dictionaryFile)
 {
     Start();
@@ -64,7 +65,7 @@ void TFWordy::ExportText(QTextStream &out)
 {
     TFLudorine::ExportText(out);
     Config().ExportSettingsText(out);
-    for (const std::string &line : wordy::ReportLines(Game()))
+    for (const std::string &line : Game().ReportLines())
         out << FromCodePage(line) << '\n';
 }
 

@@ -9,6 +9,7 @@
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/text.h"
 #include "boardgames/scrabble/classic_geometry.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "scrabble_test_support.h"
 
 using namespace boardgame;
@@ -26,7 +27,7 @@ std::map<char, int> Letters(const BoardGame &game)
 
 TEST(Bag, NewGameAndShuffles)
 {
-    BoardGame game(7);
+    scrabble::Game game(7);
     game.SetPlaces(&scrabble_ui::ClassicGeometry::Instance());
     game.NewGame();
     EXPECT_EQ(game.BagSize(), 102);
@@ -45,7 +46,7 @@ TEST(Bag, NewGameAndShuffles)
 
 TEST(Draw, AutomaticFillsRacksFromTheEnd)
 {
-    BoardGame game(11);
+    scrabble::Game game(11);
     game.Players.resize(3);
     game.NewGame();
     game.DrawTiles();
@@ -69,7 +70,7 @@ TEST(Draw, AutomaticFillsRacksFromTheEnd)
 
 TEST(Draw, UnbalancedBagGivesUpAfterTheAttemptLimit)
 {
-    BoardGame game(3);
+    scrabble::Game game(3);
     game.NewGame();
     // Only consonants left: no balanced draw exists, the draw still fills the rack.
     int col = 1, row = 1;
@@ -86,7 +87,7 @@ TEST(Draw, UnbalancedBagGivesUpAfterTheAttemptLimit)
 
 TEST(Draw, FewTilesLeftAreTakenWithoutBalance)
 {
-    BoardGame game(5);
+    scrabble::Game game(5);
     game.NewGame();
     // Keep 4 tiles in the bag: consonants only.
     int col = 1, row = 1;
@@ -103,7 +104,7 @@ TEST(Draw, FewTilesLeftAreTakenWithoutBalance)
 
 TEST(Draw, ManualPromptAskedAgainUntilAcceptable)
 {
-    BoardGame game(9);
+    scrabble::Game game(9);
     game.Players[0].Name = "Alice";
     game.NewGame();
     game.drawMode = DrawMode::Manual;
@@ -137,7 +138,7 @@ TEST(Draw, ManualPromptAskedAgainUntilAcceptable)
 
 TEST(Draw, ManualTakesTheWholeBagWithoutAsking)
 {
-    BoardGame game(2);
+    scrabble::Game game(2);
     game.NewGame();
     int col = 1, row = 1;
     while (game.BagSize() > 7) {
@@ -159,7 +160,7 @@ TEST(Draw, ManualTakesTheWholeBagWithoutAsking)
 
 TEST(Rack, ShuffleKeepsTilesAndSlots)
 {
-    BoardGame game(4);
+    scrabble::Game game(4);
     game.NewGame();
     SetRack(game, 1, "ABCDEFG");
     game.ShuffleRack(1);
@@ -172,7 +173,7 @@ TEST(Rack, ShuffleKeepsTilesAndSlots)
 
 TEST(Rack, SwapSlotsMovesBothTilesAtOnceAndKeepsAnEmptySlot)
 {
-    BoardGame game(4);
+    scrabble::Game game(4);
     game.NewGame();
     SetRack(game, 1, "ABC");
     TJeton *a = game.RackTile(1, 1);
@@ -194,7 +195,7 @@ TEST(Rack, SwapSlotsMovesBothTilesAtOnceAndKeepsAnEmptySlot)
 
 TEST(Exchange, AreaTakesTilesOnlyWhileTheBagCanPayThemBack)
 {
-    BoardGame game(4);
+    scrabble::Game game(4);
     game.NewGame();
     SetRack(game, 1, "ABCDEFG");
     game.SetPlaces(&scrabble_ui::ClassicGeometry::Instance());
@@ -216,7 +217,7 @@ TEST(Exchange, AreaTakesTilesOnlyWhileTheBagCanPayThemBack)
 
 TEST(Exchange, ErrorsInOrder)
 {
-    BoardGame game(4);
+    scrabble::Game game(4);
     game.NewGame();
     SetRack(game, 1, "ABCDEFG");
     EXPECT_EQ(game.CheckExchange("XYZ").code, 1);
@@ -258,7 +259,7 @@ TEST(Exchange, ErrorsInOrder)
 
 TEST(Exchange, ComputerGivesTheWholeRack)
 {
-    BoardGame game(4);
+    scrabble::Game game(4);
     game.NewGame();
     SetRack(game, 1, "AAB*KZE");
     const Tcoup candidate = Tcoup::MakeExchange(1, game.RackLetters(1));
@@ -270,7 +271,7 @@ TEST(Exchange, ComputerGivesTheWholeRack)
 
 TEST(Tile, DescriptionAndRecord)
 {
-    BoardGame game(4);
+    scrabble::Game game(4);
     game.Players = {{"Alice", 0, 0, {}}, {"Bob", 3, 0, {}}};
     game.NewGame();
     SetRack(game, 2, "K*");

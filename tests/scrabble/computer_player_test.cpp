@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "boardgames/family/engine/computer_player.h"
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "duplicate_test_support.h"
 
 using namespace boardgame;
@@ -35,9 +37,9 @@ void Deal(BoardGame &game)
 
 TEST(ComputerPlayer, PlaysTheSearchedMoveOnceAndNothingWithoutASearch)
 {
-    BoardGame game(7);
+    scrabble::Game game(7);
     Deal(game);
-    const MoveSearch search(duplicate_test::Dictionary());
+    const MoveSearch search(duplicate_test::Dictionary(), scrabble::Rules());
     ComputerPlayer computer;
     const std::string rack = game.RackText(game.CurrentPlayer);
     // Nothing searched: nothing played, the rack untouched.
@@ -75,10 +77,10 @@ TEST(ComputerPlayer, PlaysTheSearchedMoveOnceAndNothingWithoutASearch)
 
 TEST(ComputerPlayer, LevelsOutsideOneToFivePlayAsTheNearest)
 {
-    const MoveSearch search(duplicate_test::Dictionary());
+    const MoveSearch search(duplicate_test::Dictionary(), scrabble::Rules());
     std::vector<int> picked;
     for (const int level : {-3, 0, 1, 3, 5, 6, 99}) {
-        LevelSpy game(9);
+        LevelSpy game(9, scrabble::Rules());
         Deal(game);
         ComputerPlayer computer;
         computer.Search(game, search);

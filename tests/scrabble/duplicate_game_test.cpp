@@ -38,7 +38,7 @@ void CheckWords(const DuplicateGame &game)
 void PlayGame(DuplicateVariant variant, std::uint64_t seed)
 {
     SCOPED_TRACE("variant " + std::to_string(int(variant)));
-    DuplicateGame game(&Dictionary(), seed);
+    DuplicateGame game(&Dictionary(), seed, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ASSERT_TRUE(game.StartGame(Players({5, 3, 2, 1}), variant));
     int turns = 0;
     bool jokerChecked = false;
@@ -114,7 +114,7 @@ TEST(DuplicateGames, FourComputersToTheEndInEveryVariant)
 
 TEST(DuplicateGames, TicksOfATurn)
 {
-    DuplicateGame game(&Dictionary(), 7);
+    DuplicateGame game(&Dictionary(), 7, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ASSERT_TRUE(game.StartGame(Players({5, 0, 4}), DuplicateVariant::Classique));
     EXPECT_EQ(game.SearchCountdown(), 0);
     EXPECT_EQ(game.DrawNumber(), 1);
@@ -148,7 +148,7 @@ TEST(DuplicateGames, TicksOfATurn)
 
 TEST(DuplicateDraws, LettersNotUsedStayInTheNextDraw)
 {
-    DuplicateGame game(&Dictionary(), 3);
+    DuplicateGame game(&Dictionary(), 3, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ScriptedDraw draw;
     draw.answers = {"MOTSAIE", "RNL"};
     draw.Attach(game);
@@ -175,7 +175,7 @@ TEST(DuplicateDraws, LettersNotUsedStayInTheNextDraw)
 
 TEST(DuplicateDraws, RedealKeepsTheDrawNumber)
 {
-    DuplicateGame game(&Dictionary(), 5);
+    DuplicateGame game(&Dictionary(), 5, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ScriptedDraw draw;
     draw.answers = {"ABCDEFG", "XYZWKJQ"};
     draw.Attach(game);
@@ -197,7 +197,7 @@ TEST(DuplicateDraws, RedealKeepsTheDrawNumber)
 
 TEST(DuplicateDraws, AutomaticDrawsAreBalancedAndTheBagCounted)
 {
-    DuplicateGame game(&Dictionary(), 11);
+    DuplicateGame game(&Dictionary(), 11, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ASSERT_TRUE(game.StartGame(Players({0}), DuplicateVariant::Classique));
     int balanced = 0;
     for (int i = 0; i < 40; ++i) {
@@ -220,7 +220,7 @@ TEST(DuplicateDraws, AutomaticDrawsAreBalancedAndTheBagCounted)
 
 TEST(DuplicateDraws, JokerGameManualDrawAddsTheJokerFirst)
 {
-    DuplicateGame game(&Dictionary(), 2);
+    DuplicateGame game(&Dictionary(), 2, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ScriptedDraw draw;
     draw.answers = {"TOOLONG", "MOTSAI"};
     draw.Attach(game);

@@ -34,7 +34,7 @@ protected:
         return *game.SubmitProposal({c1, c2, word});
     }
 
-    DuplicateGame game{&Dictionary(), 9};
+    DuplicateGame game{&Dictionary(), 9, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet()};
     ScriptedDraw draw;
     std::vector<std::string> questions;
     bool yes = true;
@@ -196,7 +196,7 @@ TEST_F(Proposals, EightLettersDealtSevenUsed)
 
 TEST_F(Proposals, NoBonusWithoutPrime)
 {
-    DuplicateGame classic(&Dictionary(), 9);
+    DuplicateGame classic(&Dictionary(), 9, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
     ScriptedDraw classicDraw;
     classicDraw.answers = {"ETRANGE"};
     classicDraw.Attach(classic);

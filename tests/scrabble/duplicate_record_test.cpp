@@ -111,7 +111,8 @@ protected:
     // A game set up as the window does before reading: variant and players from the settings.
     std::unique_ptr<DuplicateGame> Fresh()
     {
-        auto back = std::make_unique<DuplicateGame>(&Dictionary(), 1);
+        auto back = std::make_unique<DuplicateGame>(&Dictionary(), 1, boardgame::BoardLayout::Classic(),
+                                                    boardgame::FrenchTileSet());
         back->SetVariant(DuplicateVariant::Joker);
         std::vector<PlayerInfo> infos;
         for (const DuplicatePlayer &p : game.Players())
@@ -120,7 +121,7 @@ protected:
         return back;
     }
 
-    DuplicateGame game{&Dictionary(), 17};
+    DuplicateGame game{&Dictionary(), 17, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet()};
     std::string payload;
 };
 

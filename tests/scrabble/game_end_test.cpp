@@ -10,6 +10,8 @@
 #include "boardgames/duplicate/duplicate_game.h"
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/move_search.h"
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "scrabble_test_support.h"
 
 using namespace boardgame;
@@ -34,7 +36,7 @@ Tcoup Word(int player)
 
 TEST(GameEnd, TwoScorelessRoundsEndTheGameWithTilesInTheBag)
 {
-    BoardGame game(3);
+    scrabble::Game game(3);
     game.NewGame();
     game.DrawTiles();
     ASSERT_GT(game.BagSize(), 80);
@@ -53,7 +55,7 @@ TEST(GameEnd, TwoScorelessRoundsEndTheGameWithTilesInTheBag)
     EXPECT_TRUE(game.IsGameOver());
 
     // The count comes from the history: a saved game reads back over.
-    BoardGame back(1);
+    scrabble::Game back(1);
     scrabble_test::ReadBackInto(game, back);
     EXPECT_TRUE(back.IsGameOver());
     // The end-of-game adjustments keep it over.
@@ -62,7 +64,7 @@ TEST(GameEnd, TwoScorelessRoundsEndTheGameWithTilesInTheBag)
     EXPECT_TRUE(game.IsGameOver());
 
     // Three players: six turns.
-    BoardGame three(3);
+    scrabble::Game three(3);
     three.Players.push_back({"Joueur 3", 0, 0, {}});
     three.NewGame();
     for (int i = 0; i < 5; ++i)
@@ -76,8 +78,8 @@ TEST(GameEnd, AComputerWithoutAWordExchangesItsRackWhenTheBagAllows)
 {
     scrabble_test::TempFolder folder;
     auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), {"ZZZZZZZZ", "CAFE"});
-    const MoveSearch search(*dico);
-    BoardGame game(5);
+    const MoveSearch search(*dico, scrabble::Rules());
+    scrabble::Game game(5);
     game.NewGame();
     scrabble_test::SetRack(game, 1, "XWJKQ*Y");
     scrabble_test::PileBagOnBoard(game, 7);
@@ -92,7 +94,7 @@ TEST(GameEnd, AComputerWithoutAWordExchangesItsRackWhenTheBagAllows)
     EXPECT_EQ(game.RackText(1), "");
 
     // Fewer than seven tiles in the bag: a pass.
-    BoardGame low(5);
+    scrabble::Game low(5);
     low.NewGame();
     scrabble_test::SetRack(low, 1, "XWJKQZY");
     scrabble_test::PileBagOnBoard(low, 6);
@@ -102,7 +104,7 @@ TEST(GameEnd, AComputerWithoutAWordExchangesItsRackWhenTheBagAllows)
     EXPECT_EQ(passes[0].Kind, Pass);
 
     // With a word to lay, the search's candidates are left as they are.
-    BoardGame open(5);
+    scrabble::Game open(5);
     open.NewGame();
     scrabble_test::SetRack(open, 1, "CAFEXYZ");
     const std::vector<Tcoup> words = open.ComputerMoves(search, 1);
@@ -114,9 +116,9 @@ TEST(GameEnd, ComputersOnARiggedBagEndTheirGame)
 {
     scrabble_test::TempFolder folder;
     auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), kNoWord);
-    const MoveSearch search(*dico);
+    const MoveSearch search(*dico, scrabble::Rules());
     // Eleven tiles in the bag: every computer exchanges, two rounds long.
-    BoardGame game(7);
+    scrabble::Game game(7);
     ASSERT_TRUE(scrabble_test::PlayRiggedGame(game, search, {5, 1}, [](BoardGame &g) {
         g.DrawTiles();
         scrabble_test::PileBagOnBoard(g, 11);
@@ -124,7 +126,7 @@ TEST(GameEnd, ComputersOnARiggedBagEndTheirGame)
     scrabble_test::ExpectScorelessEnd(game, Exchange);
     EXPECT_EQ(game.BagSize(), 11);
     // Three tiles: no exchange, three computers pass two rounds long.
-    BoardGame low(7);
+    scrabble::Game low(7);
     ASSERT_TRUE(scrabble_test::PlayRiggedGame(low, search, {2, 5, 3}, [](BoardGame &g) {
         g.DrawTiles();
         scrabble_test::PileBagOnBoard(g, 3);
@@ -138,7 +140,7 @@ TEST(GameEnd, DuplicateEndsWhenTheDrawGivesNoWord)
     auto dico = scrabble_test::SmallDictionary(folder.File("mots.ox"), kNoWord);
     for (const DuplicateVariant variant :
          {DuplicateVariant::Classique, DuplicateVariant::HuitLettres, DuplicateVariant::Joker}) {
-        DuplicateGame game(dico.get(), 11);
+        DuplicateGame game(dico.get(), 11, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
         std::vector<PlayerInfo> players;
         for (const int level : {5, 1, 3})
             players.push_back({"Ordinateur", level, 0, {}});

@@ -6,6 +6,7 @@
 
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/text.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble_test_support.h"
 
@@ -14,7 +15,7 @@ using scrabble_test::SetRack;
 
 TEST(History, LinesAndReport)
 {
-    BoardGame game(1);
+    scrabble::Game game(1);
     game.Players = {{"Alice", 0, 0, {}}, {"Un nom de joueur bien trop long", 2, 0, {}}};
     game.NewGame();
     SetRack(game, 1, "CAFEXYZ");
@@ -42,7 +43,7 @@ TEST(History, LinesAndReport)
 
 TEST(History, GameOverAndAdjustments)
 {
-    BoardGame game(1);
+    scrabble::Game game(1);
     game.Players.resize(3);
     game.NewGame();
     SetRack(game, 1, "AE"); // 2
@@ -69,7 +70,7 @@ TEST(History, GameOverAndAdjustments)
 
 TEST(History, PassesEndTheGameAfterTenMoves)
 {
-    BoardGame game(1);
+    scrabble::Game game(1);
     game.NewGame();
     SetRack(game, 1, "A");
     SetRack(game, 2, "B");
@@ -102,7 +103,7 @@ TEST(History, PassesEndTheGameAfterTenMoves)
 
 TEST(SavedGame, PayloadRoundTrip)
 {
-    BoardGame game(17);
+    scrabble::Game game(17);
     game.NewGame();
     SetRack(game, 1, "CAFE*ST");
     SetRack(game, 2, "MOTSAIE");
@@ -114,7 +115,7 @@ TEST(SavedGame, PayloadRoundTrip)
         savefile::TypedWriter out(stream);
         game.Write(out);
     }
-    BoardGame back(3);
+    scrabble::Game back(3);
     back.NewGame();
     savefile::TypedReader in(stream);
     back.Read(in);

@@ -98,7 +98,8 @@ protected:
     std::unique_ptr<TDictionnaire> dico_ = scrabble_test::SmallDictionary(
         folder_.File("mots.ox"), {"CHAT", "CHATS", "RAT", "RATS", "ART", "TAR", "TARS", "STAR", "AS", "TA",
                                   "ARTISTE", "RESTAIT", "TRAITES", "TARISSE", "ASSISTER"});
-    const boardgame::MoveSearch search_{*dico_};
+    const boardgame::MoveSearch search_{*dico_, boardgame::BoardLayout::Classic(),
+                                        boardgame::ScoringRules::Classic()};
 };
 
 TEST_F(ProblemSolutions, EmptyBoardGivesOnlyMovesThroughTheCentre)

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "boardgames/family/engine/move_search.h"
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble_test_support.h"
 
@@ -55,7 +57,7 @@ bool Reads(BoardGame &game, const std::string &bytes)
 
 TEST(SavedPayload, DamageThatBreaksTheGameIsRefused)
 {
-    BoardGame game(17);
+    scrabble::Game game(17);
     MidGame(game);
     TJeton *laid = game.RackTile(2, 4);
     TJeton *exchanged = game.RackTile(2, 1);
@@ -67,7 +69,7 @@ TEST(SavedPayload, DamageThatBreaksTheGameIsRefused)
         copy.MoveNumber = 2;
         return copy;
     }();
-    BoardGame back(3);
+    scrabble::Game back(3);
     back.Players = game.Players;
     ASSERT_TRUE(Reads(back, Payload(game)));
 
@@ -118,8 +120,8 @@ TEST(SavedPayload, MutatedPayloadsLoadOrAreRefusedAndThenPlay)
     scrabble_test::TempFolder folder;
     auto dictionary = scrabble_test::SmallDictionary(
         folder.File("mots.ox"), {"CAFE", "MOTS", "SOT", "TES", "MOT", "EST", "AIE", "MIE", "OSE", "TOC"});
-    const MoveSearch search(*dictionary);
-    BoardGame game(17);
+    const MoveSearch search(*dictionary, scrabble::Rules());
+    scrabble::Game game(17);
     MidGame(game);
     const std::string original = Payload(game);
     std::mt19937 random(4242);
@@ -145,7 +147,7 @@ TEST(SavedPayload, MutatedPayloadsLoadOrAreRefusedAndThenPlay)
             if (bytes.empty())
                 break;
         }
-        BoardGame back(5);
+        scrabble::Game back(5);
         back.Players = game.Players;
         back.CurrentPlayer = 2;
         if (!Reads(back, bytes))

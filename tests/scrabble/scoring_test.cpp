@@ -75,20 +75,26 @@ TEST(ComputeScore, CrossWordsAndBonus)
 {
     // Examples of the move text: CAFE from H8 = 18; CAFE down from D8 = 12.
     Grid empty(15);
-    EXPECT_EQ(Tcoup::Placement(1, "CAFE", 'H', 8, 8, empty).Score, 18);
-    EXPECT_EQ(Tcoup::Placement(1, "CAFE", 'V', 8, 4, empty).Score, 12);
+    EXPECT_EQ(
+        Tcoup::Placement(1, "CAFE", 'H', 8, 8, empty, BoardLayout::Classic(), ScoringRules::Classic()).Score,
+        18);
+    EXPECT_EQ(
+        Tcoup::Placement(1, "CAFE", 'V', 8, 4, empty, BoardLayout::Classic(), ScoringRules::Classic()).Score,
+        12);
 
     // S added under the T of MOT (H7..H9) forming TS down and ... across: the
     // main word "ST"? Lay "AS" across on row I from column 8: cross words OA and TS.
     const Grid board = GridFrom({"", "", "", "", "", "", "", "......MOT"});
-    const Tcoup as = Tcoup::Placement(1, "AS", 'H', 8, 9, board);
+    const Tcoup as =
+        Tcoup::Placement(1, "AS", 'H', 8, 9, board, BoardLayout::Classic(), ScoringRules::Classic());
     // AS: A on I8 (plain) 1, S on I9 (letter double) 2 -> 3; OA: 1+1 = 2; TS: 1 + 2 = 3.
     EXPECT_EQ(as.Score, 3 + 2 + 3);
     EXPECT_EQ(as.TilesPlaced, 2);
 
     // Seven tiles through a played letter: 8-letter word plus 50.
     const Grid withE = GridFrom({"", "", "", "", "", "", "", ".......E"});
-    const Tcoup eight = Tcoup::Placement(1, "RETAINSX", 'H', 7, 8, withE);
+    const Tcoup eight =
+        Tcoup::Placement(1, "RETAINSX", 'H', 7, 8, withE, BoardLayout::Classic(), ScoringRules::Classic());
     EXPECT_EQ(eight.TilesPlaced, 7);
     EXPECT_EQ(eight.Score,
               ScoreWord(withE, BoardLayout::Classic(), ScoringRules::Classic(), 7, 8, 'H', "RETAINSX") + 50);
@@ -96,18 +102,22 @@ TEST(ComputeScore, CrossWordsAndBonus)
     // A single tile written as a one-letter word scores its cross word only,
     // the same as when written in the other direction.
     const Grid ma = GridFrom({"", "", "", "", "", "", "", ".......M"});
-    EXPECT_EQ(Tcoup::Placement(1, "A", 'H', 8, 9, ma).Score, Tcoup::Placement(1, "MA", 'V', 8, 8, ma).Score);
+    EXPECT_EQ(
+        Tcoup::Placement(1, "A", 'H', 8, 9, ma, BoardLayout::Classic(), ScoringRules::Classic()).Score,
+        Tcoup::Placement(1, "MA", 'V', 8, 8, ma, BoardLayout::Classic(), ScoringRules::Classic()).Score);
 }
 
 TEST(MoveText, Forms)
 {
-    Tcoup cafe = Tcoup::Placement(1, "CAFE", 'H', 8, 8, Grid(15));
+    Tcoup cafe =
+        Tcoup::Placement(1, "CAFE", 'H', 8, 8, Grid(15), BoardLayout::Classic(), ScoringRules::Classic());
     cafe.RackText = "ABCDEFG";
     EXPECT_EQ(cafe.Text(), "ABCDEFG  H 8 CAFE 18 pts.");
     Tcoup pass = Tcoup::MakePass(1);
     pass.RackText = "ABCDEFG";
     EXPECT_EQ(pass.Text(), "ABCDEFG  Passe  0 pts.");
-    const Tcoup down = Tcoup::Placement(1, "CAFE", 'V', 8, 4, Grid(15));
+    const Tcoup down =
+        Tcoup::Placement(1, "CAFE", 'V', 8, 4, Grid(15), BoardLayout::Classic(), ScoringRules::Classic());
     EXPECT_EQ(down.Text(), "8 D CAFE 12 pts.");
     EXPECT_EQ(Tcoup::MakePenalty(2, "A B ", -4).Text(), CodePage("Penalité A B -4 pts."));
     Tcoup bonus = Tcoup::MakeBonus(1, 8);
@@ -124,7 +134,8 @@ TEST(MoveText, Forms)
 
 TEST(MoveRecord, RoundTrip)
 {
-    Tcoup move = Tcoup::Placement(3, "CAFe", 'V', 8, 4, Grid(15));
+    Tcoup move =
+        Tcoup::Placement(3, "CAFe", 'V', 8, 4, Grid(15), BoardLayout::Classic(), ScoringRules::Classic());
     move.RackText = "ACF*XYZ";
     move.MoveNumber = 12;
     Tcoup pass = Tcoup::MakePass(2);

@@ -16,6 +16,8 @@
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/self_play.h"
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "dictionary/dictionary.h"
 #include "reference_move_search.h"
 
@@ -45,10 +47,10 @@ protected:
         ASSERT_GT(dictionary->NodeCount(), 100000u);
         // Every position of seeded games between a level-5 and a level-2
         // computer: the board from its first word to the last.
-        const MoveSearch search(*dictionary);
+        const MoveSearch search(*dictionary, scrabble::Rules());
         positions = new std::vector<Position>;
         for (std::uint64_t seed = 1; seed <= std::uint64_t(kGames); ++seed) {
-            BoardGame game(seed * 7919);
+            scrabble::Game game(seed * 7919);
             game.Players = {{"A", 5, 0, {}}, {"B", 2, 0, {}}};
             SelfPlay play(game, search);
             play.beforeSearch = [](const BoardGame &g) {
@@ -67,7 +69,7 @@ protected:
 
     // Both searches on one position; the first difference is reported.
     static void ExpectSame(const Grid &grid, const std::string &rack, const SearchOptions &options,
-                           const GameRules &rules = GameRules())
+                           const GameRules &rules = scrabble::Rules())
     {
         const std::vector<Tcoup> engine = MoveSearch(*dictionary, rules).GenerateMoves(grid, rack, options);
         const std::vector<Tcoup> reference =
@@ -108,6 +110,7 @@ TEST_F(SearchEquivalence, ClassicRacksWithAndWithoutJokers)
         const Position &p = (*positions)[i];
         nearlyFull = nearlyFull || p.grid.PlayedCount() >= 80;
         SearchOptions options;
+        options.maxTiles = 7;
         options.bagSize = p.bag;
         options.player = 1;
         ExpectSame(p.grid, p.rack, options);
@@ -131,6 +134,7 @@ TEST_F(SearchEquivalence, EmptyBoards)
     const Grid empty(15);
     for (int i = 0; i < 12; ++i) {
         SearchOptions options;
+        options.maxTiles = 7;
         options.opening = true;
         options.bagSize = 80;
         options.variant = i % 3 == 0 ? Variant::Duplicate : Variant::Classic;
@@ -154,6 +158,7 @@ TEST_F(SearchEquivalence, ProblemsOfFewAndMany)
     Random random(5);
     for (std::size_t i = 1; i < positions->size(); i += 4) {
         SearchOptions options;
+        options.maxTiles = 7;
         options.variant = Variant::Problem;
         // From a single letter to the whole rack, and a rack of jokers.
         const int letters = 1 + int(i % 7);
@@ -164,7 +169,7 @@ TEST_F(SearchEquivalence, ProblemsOfFewAndMany)
 TEST_F(SearchEquivalence, StackedBoards)
 {
     // The game boards with some stacks raised, on a board whose tiles stack.
-    GameRules rules;
+    GameRules rules = scrabble::Rules();
     rules.maxStackHeight = 5;
     Random random(17);
     for (std::size_t i = 0; i < positions->size(); i += 6) {

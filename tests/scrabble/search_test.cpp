@@ -11,6 +11,7 @@
 
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/proposals.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "scrabble_test_support.h"
 
 using namespace boardgame;
@@ -93,10 +94,11 @@ protected:
     std::vector<Tcoup> Run(const Grid &grid, const std::string &rack, bool opening, int bag = 50)
     {
         SearchOptions options;
+        options.maxTiles = 7;
         options.opening = opening;
         options.bagSize = bag;
         options.player = 1;
-        return MoveSearch(*dico).GenerateMoves(grid, rack, options);
+        return MoveSearch(*dico, scrabble::Rules()).GenerateMoves(grid, rack, options);
     }
     scrabble_test::TempFolder folder;
     std::unique_ptr<TDictionnaire> dico;
@@ -123,7 +125,9 @@ TEST_F(Search, CompleteAgainstBruteForce)
                     continue;
                 {
                     // Scores are those of a fresh computation; words fit the board.
-                    EXPECT_EQ(m.Score, Tcoup::Placement(1, m.Word, m.Kind, m.Col, m.Row, grid).Score);
+                    EXPECT_EQ(m.Score, Tcoup::Placement(1, m.Word, m.Kind, m.Col, m.Row, grid,
+                                                        BoardLayout::Classic(), ScoringRules::Classic())
+                                           .Score);
                     EXPECT_LE((m.Kind == 'H' ? m.Col : m.Row) + int(m.Word.size()) - 1, 15);
                 }
             }
@@ -151,8 +155,10 @@ TEST_F(Search, SevenLetterOpeningWithBonus)
 {
     auto seven = scrabble_test::SmallDictionary(folder.File("seven.ox"), {"TOMATES", "MOTS"});
     SearchOptions options;
+    options.maxTiles = 7;
     options.opening = true;
-    const std::vector<Tcoup> moves = MoveSearch(*seven).GenerateMoves(Grid(15), "SETAMOT", options);
+    const std::vector<Tcoup> moves =
+        MoveSearch(*seven, scrabble::Rules()).GenerateMoves(Grid(15), "SETAMOT", options);
     int count = 0;
     for (const Tcoup &m : moves)
         if (m.Word == "TOMATES") {
@@ -209,28 +215,31 @@ TEST_F(Search, PassExchangeRankingAndLevels)
 
     const std::vector<Tcoup> moves = Run(grid, "AEMST*", false);
     for (std::size_t i = 1; i < moves.size(); ++i)
-        EXPECT_LE(CompareMoves(moves[i - 1], moves[i]), 0);
+        EXPECT_LE(CompareMoves(moves[i - 1], moves[i], Variant::Classic, &LetterValue), 0);
     Random random(5);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(PickComputerIndex(5, int(moves.size()), random), 0);
         EXPECT_LT(PickComputerIndex(4, int(moves.size()), random), 4);
         EXPECT_LT(PickComputerIndex(1, 3, random), 3);
     }
-    Tcoup a = Tcoup::Placement(1, "MOTS", 'H', 1, 1, Grid(15));
+    Tcoup a =
+        Tcoup::Placement(1, "MOTS", 'H', 1, 1, Grid(15), BoardLayout::Classic(), ScoringRules::Classic());
     Tcoup b = a;
     b.Word = "MOTE";
     a.Openness = 1;
     b.Openness = 5;
-    EXPECT_EQ(CompareMoves(a, b, Variant::Classic), 0); // same score, length and letter sum
-    EXPECT_GT(CompareMoves(a, b, Variant::Duplicate), 0);
+    EXPECT_EQ(CompareMoves(a, b, Variant::Classic, &LetterValue), 0); // same score, length and letter sum
+    EXPECT_GT(CompareMoves(a, b, Variant::Duplicate, &LetterValue), 0);
 }
 
 TEST(Openness, CountsFreeSquaresAcross)
 {
     const Grid grid = GridFrom({"", "", "", "", "", "", "", ".......MOT", "", "........X"});
-    const Tcoup down = Tcoup::Placement(1, "AB", 'V', 1, 1, grid);
+    const Tcoup down =
+        Tcoup::Placement(1, "AB", 'V', 1, 1, grid, BoardLayout::Classic(), ScoringRules::Classic());
     EXPECT_EQ(Openness(grid, down), 14 + 14);
-    const Tcoup across = Tcoup::Placement(1, "AB", 'H', 8, 9, grid);
+    const Tcoup across =
+        Tcoup::Placement(1, "AB", 'H', 8, 9, grid, BoardLayout::Classic(), ScoringRules::Classic());
     // A on I8: up to H8 (MOT) nothing, down to O: 6; B on I9: up nothing, down to J9 (X) nothing.
     EXPECT_EQ(Openness(grid, across), 6 + 0);
 }

@@ -5,6 +5,8 @@
 // records part.
 #include <gtest/gtest.h>
 
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "duplicate_test_support.h"
 #include "game_record_golden.h"
 
@@ -15,8 +17,8 @@ namespace {
 
 std::string ClassicRecord(std::uint64_t seed, const std::vector<int> &levels)
 {
-    BoardGame game(seed);
-    const MoveSearch search(duplicate_test::Dictionary());
+    scrabble::Game game(seed);
+    const MoveSearch search(duplicate_test::Dictionary(), scrabble::Rules());
     scrabble_test::SeatComputers(game, levels);
     return scrabble_test::SelfPlayRecord(game, search);
 }
@@ -26,7 +28,8 @@ std::string ClassicRecord(std::uint64_t seed, const std::vector<int> &levels)
 // the totals.
 std::string DuplicateRecord(std::uint64_t seed, DuplicateVariant variant, const std::vector<int> &levels)
 {
-    DuplicateGame game(&duplicate_test::Dictionary(), seed);
+    DuplicateGame game(&duplicate_test::Dictionary(), seed, boardgame::BoardLayout::Classic(),
+                       boardgame::FrenchTileSet());
     EXPECT_TRUE(game.StartGame(duplicate_test::Players(levels), variant));
     std::string proposals;
     for (int tick = 0; tick < 20000 && !game.GameOver; ++tick) {

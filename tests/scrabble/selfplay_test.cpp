@@ -12,6 +12,8 @@
 
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/self_play.h"
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "framework/savefile/typed_stream.h"
 #include "scrabble_test_support.h"
 
@@ -73,20 +75,21 @@ void CheckWords(const BoardGame &game, const TDictionnaire &dico)
 
 void PlayGame(const TDictionnaire &dico, std::uint64_t seed, const std::vector<int> &levels)
 {
-    BoardGame game(seed);
+    scrabble::Game game(seed);
     game.Players.clear();
     for (std::size_t i = 0; i < levels.size(); ++i)
         game.Players.push_back({"Ordinateur " + std::to_string(i + 1), levels[i], 0, {}});
-    const MoveSearch search(dico);
+    const MoveSearch search(dico, scrabble::Rules());
     // The game runs through the windows' turn driver; after every move the
     // recorded score is found again on the board as it was, and every tile
     // and every word is checked.
     SelfPlay play(game, search);
     play.afterMove = [&](const Tcoup &played, const Grid &before) {
         if (played.IsPlacement()) {
-            EXPECT_EQ(played.Score, Tcoup::Placement(played.Player, played.Word, played.Kind, played.Col,
-                                                     played.Row, before)
-                                        .Score)
+            EXPECT_EQ(played.Score,
+                      Tcoup::Placement(played.Player, played.Word, played.Kind, played.Col, played.Row,
+                                       before, BoardLayout::Classic(), ScoringRules::Classic())
+                          .Score)
                 << played.Text();
         }
         CheckTiles(game);
@@ -103,7 +106,7 @@ void PlayGame(const TDictionnaire &dico, std::uint64_t seed, const std::vector<i
         EXPECT_EQ(game.Players[i].Score, sums[i]);
 
     // The finished game reads back whole.
-    BoardGame back(1);
+    scrabble::Game back(1);
     scrabble_test::ReadBackInto(game, back);
     CheckTiles(back);
     EXPECT_EQ(back.MoveCount(), game.MoveCount());

@@ -5,6 +5,7 @@
 
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/text.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "scrabble_test_support.h"
 
 using namespace boardgame;
@@ -41,7 +42,7 @@ protected:
 
     scrabble_test::TempFolder folder;
     std::unique_ptr<TDictionnaire> dico;
-    BoardGame game{21};
+    scrabble::Game game{21};
     std::vector<std::string> questions;
 };
 

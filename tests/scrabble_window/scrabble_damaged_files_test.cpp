@@ -7,6 +7,7 @@
 #include "support/main_form_fixture.h"
 
 #include "boardgames/family/engine/move_search.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "framework/savefile/typed_stream.h"
 #include "framework/widgets/game_file.h"
 #include "mutated_files.h"
@@ -185,7 +186,7 @@ TEST_F(ScrabbleMutatedFilesTest, MutatedFixturesLoadOrAreRefusedAndThenPlaySafel
     window->StopTicks();
     window->seedSource = [] { return std::uint64_t(7); };
     window->show();
-    const boardgame::MoveSearch search(window->Dictionary());
+    const boardgame::MoveSearch search(window->Dictionary(), scrabble::Rules());
     int played = 0;
     const int loaded = LoadMutants(
         *window,

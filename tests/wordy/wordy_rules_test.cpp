@@ -7,11 +7,14 @@
 #include <map>
 #include <sstream>
 
+#include "boardgames/family/engine/board_picture.h"
 #include "boardgames/family/engine/move_ranking.h"
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/self_play.h"
 #include "boardgames/family/engine/text.h"
+#include "boardgames/scrabble/scrabble_game.h"
 #include "boardgames/wordy/wordy_board.h"
+#include "boardgames/wordy/wordy_game.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_rules.h"
 #include "dictionary/dictionary.h"
@@ -169,7 +172,7 @@ TEST(WordyRecords, TilesKeepTheirPreviousRectangleAndMovesNoRack)
     EXPECT_TRUE(found);
 
     // A classic game's record (no Previous rectangle) is refused.
-    BoardGame classic(9);
+    scrabble::Game classic(9);
     classic.NewGame();
     std::stringstream classicStream;
     {
@@ -181,6 +184,23 @@ TEST(WordyRecords, TilesKeepTheirPreviousRectangleAndMovesNoRack)
     savefile::TypedReader in(classicStream);
     EXPECT_THROW(wrong.Read(in), savefile::ReadError);
     EXPECT_TRUE(wrong.Tiles().empty());
+}
+
+TEST(WordyReport, TheGameDrawsItsOwnReportThroughTheFamilyInterface)
+{
+    wordy::Game game(3);
+    game.Players = {{"Anne", 0, 0, {}}, {"Bruno", 0, 0, {}}};
+    game.NewGame();
+    const Tcoup &pass = game.RecordMove(Tcoup::MakePass(2));
+    const BoardGame &family = game;
+    const std::vector<std::string> lines = family.ReportLines();
+    const std::size_t picture = boardgame::BoardPictureLines(game.Snapshot()).size();
+    ASSERT_EQ(lines.size(), picture + 3);
+    EXPECT_EQ(lines[picture], "");
+    // Number, name and move, the name not padded; an empty line closes it.
+    EXPECT_EQ(lines[picture + 1], "1 Bruno " + pass.Text());
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_TRUE(family.FinalLines(true).empty());
 }
 
 TEST(WordyGame, OnlyAPlayablePlacementAsksAboutItsWords)

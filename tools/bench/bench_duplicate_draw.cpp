@@ -38,7 +38,7 @@ void BM_DuplicateDraw40Computers(benchmark::State &state)
     std::uint64_t seed = 1;
     int tilesOnBoard = 0;
     for (auto _ : state) {
-        DuplicateGame game(dico.get(), seed++);
+        DuplicateGame game(dico.get(), seed++, boardgame::BoardLayout::Classic(), boardgame::FrenchTileSet());
         game.StartGame(players, DuplicateVariant::Classique);
         double work = 0;
         for (int tick = 0; tick < 100000 && !game.GameOver; ++tick) {

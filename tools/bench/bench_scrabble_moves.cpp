@@ -28,6 +28,8 @@
 #include "boardgames/family/engine/board_game.h"
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/self_play.h"
+#include "boardgames/scrabble/scrabble_game.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "dictionary/dictionary.h"
 
 // The heap in use and its peak, counted while `gCounting` is set.
@@ -78,7 +80,7 @@ struct Position {
 // Plays a seeded game between two level-5 players; returns the number of moves.
 int PlayGame(const MoveSearch &search, std::uint64_t seed, std::vector<Position> *positions = nullptr)
 {
-    BoardGame game(seed);
+    scrabble::Game game(seed);
     game.Players = {{"A", 5, 0, {}}, {"B", 5, 0, {}}};
     SelfPlay play(game, search);
     if (positions != nullptr)
@@ -132,13 +134,14 @@ void WritePositionTimes(const std::vector<Position> &positions, std::vector<std:
 void BM_GenerateMoves(benchmark::State &state)
 {
     auto dico = TDictionnaire::Create(gDictionary, 'R');
-    const MoveSearch search(*dico);
+    const MoveSearch search(*dico, scrabble::Rules());
     const std::vector<Position> positions = Positions(search);
     std::vector<double> times;
     std::vector<std::vector<double>> positionTimes(positions.size());
     std::size_t i = 0;
     std::size_t candidates = 0;
     SearchOptions options;
+    options.maxTiles = 7;
     options.bagSize = 50;
     for (auto _ : state) {
         const Position &p = positions[i];
@@ -171,9 +174,10 @@ BENCHMARK(BM_GenerateMoves)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 void BM_SearchMemory(benchmark::State &state)
 {
     auto dico = TDictionnaire::Create(gDictionary, 'R');
-    const MoveSearch search(*dico);
+    const MoveSearch search(*dico, scrabble::Rules());
     const std::vector<Position> positions = Positions(search);
     SearchOptions options;
+    options.maxTiles = 7;
     options.bagSize = 50;
     std::vector<double> peaks;
     for (auto _ : state)
@@ -195,7 +199,7 @@ BENCHMARK(BM_SearchMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_SelfPlayLevel5(benchmark::State &state)
 {
     auto dico = TDictionnaire::Create(gDictionary, 'R');
-    const MoveSearch search(*dico);
+    const MoveSearch search(*dico, scrabble::Rules());
     std::uint64_t seed = 100;
     int moves = 0;
     for (auto _ : state)

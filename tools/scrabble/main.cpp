@@ -17,6 +17,7 @@
 #include "boardgames/family/engine/letters.h"
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/text.h"
+#include "boardgames/scrabble/scrabble_rules.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_check.h"
 #include "tools/scrabble/board_file.h"
@@ -144,8 +145,9 @@ int Moves(const std::vector<std::string> &args)
     std::string rack;
     if (!ParseRack(args[2], rack))
         return Fail("tirage incorrect '" + args[2] + "' : de 1 à 8 lettres, '*' ou '?' pour un joker");
-    MoveSearch search(*dico);
+    MoveSearch search(*dico, scrabble::Rules());
     SearchOptions options;
+    options.maxTiles = 7;
     options.variant = variant;
     options.bagSize = bag;
     options.opening = grid->PlayedCount() == 0;
@@ -213,7 +215,8 @@ int Score(const std::vector<std::string> &args)
         if (sq.HasTile())
             played[i] = sq.letter;
     }
-    const Tcoup move = Tcoup::Placement(0, played, dir, col, row, *grid);
+    const Tcoup move =
+        Tcoup::Placement(0, played, dir, col, row, *grid, BoardLayout::Classic(), ScoringRules::Classic());
     std::cout << move.Score << "\n";
     return 0;
 }

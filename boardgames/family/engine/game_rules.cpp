@@ -3,12 +3,6 @@
 
 namespace boardgame {
 
-const GameRules &GameRules::Classic()
-{
-    static const GameRules rules;
-    return rules;
-}
-
 std::string GameRules::PremiumSquareText(const BoardLayout &layout, int col, int row)
 {
     std::string text(1, ' ');

@@ -6,7 +6,9 @@
 // square is named in the status bar and the saved records of its tiles and
 // moves. The game, its validation, its search and its windows read
 // everything from here, so that a new game gives a description and no code
-// of its own for what it shares.
+// of its own for what it shares. Each game describes itself: nothing here
+// picks a board, a letter set, a scoring, a rack or texts for it; the
+// switches below start at the family's plain behaviour.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +25,12 @@ class TypedReader;
 namespace boardgame {
 
 struct GameRules {
-    const BoardLayout *layout = &BoardLayout::Classic();
+    const BoardLayout *layout = nullptr;
     // The letters and jokers of the bag in the order it is filled; the
     // value of a letter is the scoring's.
-    TileSet tileSet = FrenchTileSet();
-    const ScoringRules *scoring = &ScoringRules::Classic();
-    int rackSize = 7;
+    TileSet tileSet;
+    const ScoringRules *scoring = nullptr;
+    int rackSize = 0;
     bool exchangeAllowed = true;
     // A tile dropped on the bag joins the exchange area only when no other
     // tile of the rack lies there (more are exchanged by typing them).
@@ -67,9 +69,9 @@ struct GameRules {
     // The end-of-game penalty of a tile left on a rack: its value when 0.
     int penaltyPerTile = 0;
     // The title of the dictionary confirmations and the pass question.
-    std::string questionTitle = "Scrabble";
+    std::string questionTitle;
     // After "H 8" in the status bar: what the square is.
-    std::string (*squareText)(const BoardLayout &layout, int col, int row) = &PremiumSquareText;
+    std::string (*squareText)(const BoardLayout &layout, int col, int row) = nullptr;
     // The saved record of a tile of the game.
     std::unique_ptr<TJeton> (*readTile)(savefile::TypedReader &in, int &moveNumber) = &TJeton::Read;
     std::unique_ptr<TJeton> (*newTile)(char letter) = &NewTile;
@@ -77,9 +79,7 @@ struct GameRules {
     int LetterValue(char letter) const { return scoring->letterValue(letter); }
     int TileValue(char letter, bool joker) const { return joker ? jokerValue : LetterValue(letter); }
 
-    // Classic Scrabble: the 15 x 15 premium board, the French set, racks of 7.
-    static const GameRules &Classic();
-
+    // The square text of a board of premiums (BoardLayout::Classic()'s):
     // " case mot compte double." or a single space for a plain square.
     static std::string PremiumSquareText(const BoardLayout &layout, int col, int row);
     static std::unique_ptr<TJeton> NewTile(char letter);

@@ -45,8 +45,7 @@ public:
     // side: who the scoring sees (a player's colour in some games); the
     // player when negative.
     static Tcoup Placement(int player, const std::string &word, char kind, int col, int row, const Grid &grid,
-                           const BoardLayout &layout = BoardLayout::Classic(),
-                           const ScoringRules &rules = ScoringRules::Classic(), int side = -1);
+                           const BoardLayout &layout, const ScoringRules &rules, int side = -1);
     static Tcoup MakeExchange(int player, const std::string &letters);
     static Tcoup MakePass(int player);
     // letters: the tiles left, each followed by a space (stored trimmed).
@@ -69,6 +68,6 @@ public:
 };
 
 // Sum of the face values of a word's characters (lower case counts 0).
-int LetterSum(const std::string &word, int (*value)(char) = &LetterValue);
+int LetterSum(const std::string &word, int (*value)(char));
 
 } // namespace boardgame

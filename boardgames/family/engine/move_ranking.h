@@ -18,9 +18,8 @@ enum class Variant { Classic, Duplicate, Problem };
 //   Duplicate: score, openness, word length, letter sum;
 //   problems:  score, word length.
 // The letter sum adds the letter values of the game's tile set.
-int CompareMoves(const Tcoup &a, const Tcoup &b, Variant variant = Variant::Classic,
-                 int (*value)(char) = &LetterValue);
-void SortCandidates(std::vector<Tcoup> &candidates, Variant variant, int (*value)(char) = &LetterValue);
+int CompareMoves(const Tcoup &a, const Tcoup &b, Variant variant, int (*value)(char));
+void SortCandidates(std::vector<Tcoup> &candidates, Variant variant, int (*value)(char));
 
 // Openness of a word move: for each letter, the free squares of the
 // perpendicular line on both sides of its square up to the first played tile

@@ -21,7 +21,8 @@ namespace boardgame {
 
 struct SearchOptions {
     Variant variant = Variant::Classic;
-    int maxTiles = 7;
+    // The most tiles a word may lay (the rack's size): each caller gives it.
+    int maxTiles = 0;
     int player = 0;
     // Classic game: tiles in the bag (an Exchange candidate needs more than 6).
     int bagSize = 0;
@@ -75,8 +76,7 @@ std::vector<OpeningPlacement> OpeningPlacements(const std::vector<std::string> &
 
 class MoveSearch {
 public:
-    MoveSearch(const TDictionnaire &dictionary, const BoardLayout &layout = BoardLayout::Classic(),
-               const ScoringRules &rules = ScoringRules::Classic());
+    MoveSearch(const TDictionnaire &dictionary, const BoardLayout &layout, const ScoringRules &rules);
     // The board, the scoring and the opening of a game's rules.
     MoveSearch(const TDictionnaire &dictionary, const GameRules &rules);
 

@@ -3,50 +3,6 @@
 
 namespace boardgame {
 
-const ScoringRules &ScoringRules::Classic()
-{
-    static const ScoringRules rules;
-    return rules;
-}
-
-int ScoringRules::WordScore(const Grid &grid, const BoardLayout &layout, int col, int row, char dir,
-                            const std::string &word, int) const
-{
-    int wordMultiplier = 1;
-    int sum = 0;
-    for (const char letter : word) {
-        if (!layout.Inside(col, row) || !grid.Inside(col, row))
-            return 0;
-        const Square &square = grid.At(col, row);
-        int value = letterValue(letter);
-        if (square.HasTile() && square.joker && jokerTilesScoreZero)
-            value = 0;
-        int letterMultiplier = 1;
-        if (!square.IsPlayed()) {
-            switch (layout.At(col, row)) {
-            case Premium::WordTriple:
-                wordMultiplier *= 3;
-                break;
-            case Premium::WordDouble:
-                wordMultiplier *= 2;
-                break;
-            case Premium::LetterTriple:
-                letterMultiplier = 3;
-                break;
-            case Premium::LetterDouble:
-                letterMultiplier = 2;
-                break;
-            case Premium::None:
-                break;
-            }
-        }
-        sum += value * letterMultiplier;
-        col += StepCol(dir);
-        row += StepRow(dir);
-    }
-    return sum * wordMultiplier;
-}
-
 int ScoreWord(const Grid &grid, const BoardLayout &layout, const ScoringRules &rules, int col, int row,
               char dir, const std::string &word)
 {

@@ -1,39 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Scoring of words and placements. Each game gives its scoring rules: the
-// value of a letter, the bonus for laying a full rack and how one word is
-// scored on its board. The Scrabble rule: premiums count only on the squares
-// the move covers (empty or holding a tile laid this turn); tiles already
-// played count at face value; letters played by jokers are worth nothing.
+// Scoring of words and placements by a game's scoring rules: a word, and a
+// whole placement with its cross words and its bonus.
 #include <string>
 
 #include "boardgames/family/engine/board_layout.h"
 #include "boardgames/family/engine/grid.h"
 #include "boardgames/family/engine/letters.h"
+#include "boardgames/family/engine/scoring_rules.h"
 
 namespace boardgame {
-
-class ScoringRules {
-public:
-    virtual ~ScoringRules() = default;
-
-    int (*letterValue)(char) = &LetterValue;
-    // Bonus for laying exactly bingoTiles tiles in one move (0 for none).
-    int bingoTiles = 7;
-    int bingoBonus = 50;
-    // A joker tile lying on a square is worth 0 whatever the letter's case.
-    // Duplicate's joker variant turns it off: only lower-case letters score 0.
-    bool jokerTilesScoreZero = true;
-    // Whether the words a move forms across its own score too.
-    bool crossWordsScore = true;
-
-    // Score of one word laid by `player` from (col, row) in direction dir
-    // ('H' or 'V'); 0 when it runs past the board. The Scrabble premiums.
-    virtual int WordScore(const Grid &grid, const BoardLayout &layout, int col, int row, char dir,
-                          const std::string &word, int player) const;
-
-    static const ScoringRules &Classic();
-};
 
 // rules.WordScore for no particular player.
 int ScoreWord(const Grid &grid, const BoardLayout &layout, const ScoringRules &rules, int col, int row,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Validation of the current player's input: an exchange, a pass, or a word
-// typed or laid on the board, checked step by step; the first error is
-// returned by its code and nothing changes but the tiles' matched marks.
+#include "boardgames/family/engine/move_validator.h"
+
 #include <algorithm>
 
 #include "boardgames/family/engine/board_game.h"
@@ -50,18 +49,18 @@ struct SavedTile {
 
 } // namespace
 
-InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnaire *dictionary,
-                                     const Confirm &confirm)
+InputResult MoveValidator::Validate(const InputFields &input, const TDictionnaire *dictionary,
+                                    const Confirm &confirm)
 {
     InputResult result;
-    const int player = CurrentPlayer;
-    for (int slot = 1; slot <= rackSize_; ++slot)
-        if (TJeton *tile = RackTile(player, slot)) {
+    const int player = state_.currentPlayer;
+    for (int slot = 1; slot <= state_.rackSize; ++slot)
+        if (TJeton *tile = state_.RackTile(player, slot)) {
             if (tile->State == InExchange) {
                 // Out of the exchange area: home to its slot, whatever the
                 // move turns out to be.
                 tile->State = OnRack;
-                Aim(tile);
+                state_.Aim(tile);
             }
             if (tile->State == Matched)
                 tile->State = Placed;
@@ -71,7 +70,7 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
     std::string w = UpperCase(Trimmed(input.word));
 
     if (c1 == "E" && c2.empty()) {
-        const ExchangeCheck check = CheckExchange(w);
+        const ExchangeCheck check = game_.CheckExchange(w);
         if (check.code != 0) {
             result.outcome = InputResult::Error;
             result.code = check.code;
@@ -80,7 +79,7 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
                 result.highlight = check.tiles;
             return result;
         }
-        result.move = &ExecuteExchange(check);
+        result.move = &game_.ExecuteExchange(check);
         result.outcome = InputResult::Played;
         return result;
     }
@@ -88,9 +87,9 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
         if (!confirm || !confirm(CodePage("Voulez vous passer votre tour ?")))
             return result;
         Tcoup pass = Tcoup::MakePass(player);
-        if (rules_->movesKeepRack)
-            pass.RackText = RackText(player);
-        result.move = &RecordMove(std::move(pass));
+        if (state_.rules->movesKeepRack)
+            pass.RackText = state_.RackText(player);
+        result.move = &game_.RecordMove(std::move(pass));
         result.outcome = InputResult::Played;
         return result;
     }
@@ -101,7 +100,7 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
         result.detail = std::move(detail);
         return result;
     };
-    const int size = layout_->Size();
+    const int size = state_.layout->Size();
     const std::string lastRow(1, RowLetter(size));
     char dir = 'V';
     int col = 0;
@@ -114,15 +113,15 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
         col = NumberOf(c1);
         row = AlphabetPosition(c2);
     }
-    if (!layout_->Inside(col, row))
+    if (!state_.layout->Inside(col, row))
         return fail(10);
     const int dc = StepCol(dir);
     const int dr = StepRow(dir);
 
     // Every tile of the rack as it was, to undo the matching on failure.
     std::vector<SavedTile> saved;
-    for (int slot = 1; slot <= rackSize_; ++slot)
-        if (TJeton *tile = RackTile(player, slot))
+    for (int slot = 1; slot <= state_.rackSize; ++slot)
+        if (TJeton *tile = state_.RackTile(player, slot))
             saved.push_back({tile, tile->State, tile->Row, tile->Col});
     auto undo = [&saved]() {
         for (const SavedTile &s : saved) {
@@ -133,16 +132,16 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
     };
 
     // Extension over the tiles just before and just after the typed word.
-    while (At(col - dc, row - dr) != nullptr) {
+    while (state_.At(col - dc, row - dr) != nullptr) {
         col -= dc;
         row -= dr;
-        const TJeton *tile = At(col, row);
+        const TJeton *tile = state_.At(col, row);
         if (tile->IsJoker && tile->Letter == kJoker)
             return fail(17);
         w.insert(w.begin(), tile->Letter);
     }
     for (;;) {
-        const TJeton *tile = At(col + dc * int(w.size()), row + dr * int(w.size()));
+        const TJeton *tile = state_.At(col + dc * int(w.size()), row + dr * int(w.size()));
         if (tile == nullptr)
             break;
         if (tile->IsJoker && tile->Letter == kJoker)
@@ -168,19 +167,19 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
             undo();
             return fail(18, w);
         }
-        if (!layout_->Inside(c, r)) { // the word runs past the edge of the board
+        if (!state_.layout->Inside(c, r)) { // the word runs past the edge of the board
             undo();
             return fail(11);
         }
-        TJeton *square = At(c, r);
+        TJeton *square = state_.At(c, r);
         // A played letter is reused; another one is covered while its
         // stack has room (never, on a board of single squares).
-        if (const TJeton *played = PlayedAt(c, r)) {
+        if (const TJeton *played = state_.PlayedAt(c, r)) {
             if (Upper(played->Letter) == letter) {
                 recorded += played->Letter;
                 continue;
             }
-            if (PlayedHeight(c, r) >= rules_->maxStackHeight) {
+            if (state_.PlayedHeight(c, r) >= state_.rules->maxStackHeight) {
                 undo();
                 return fail(11);
             }
@@ -196,14 +195,14 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
         if (found == nullptr) {
             std::string rack;
             std::vector<bool> taken;
-            for (int slot = 1; slot <= rackSize_; ++slot) {
-                const TJeton *tile = RackTile(player, slot);
+            for (int slot = 1; slot <= state_.rackSize; ++slot) {
+                const TJeton *tile = state_.RackTile(player, slot);
                 rack += tile == nullptr ? '\0' : tile->IsJoker ? kJoker : tile->Letter;
                 taken.push_back(!usable(tile));
             }
             const int slot = TakeLetter(rack, taken, letter);
             if (slot >= 0)
-                found = RackTile(player, slot + 1);
+                found = state_.RackTile(player, slot + 1);
         }
         if (found == nullptr) {
             undo();
@@ -219,24 +218,24 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
     }
 
     // Every tile laid this turn must lie on the word's line.
-    for (int slot = 1; slot <= rackSize_; ++slot) {
-        const TJeton *tile = RackTile(player, slot);
+    for (int slot = 1; slot <= state_.rackSize; ++slot) {
+        const TJeton *tile = state_.RackTile(player, slot);
         if (tile != nullptr && tile->IsPending() && (dir == 'H' ? tile->Row != row : tile->Col != col)) {
             undo();
             return fail(16);
         }
     }
-    const Grid played = Snapshot(false);
+    const Grid played = state_.Snapshot(false);
     std::vector<SquarePos> newSquares;
     for (const TJeton *tile : used)
         newSquares.push_back({tile->Col, tile->Row});
-    const bool firstMove = history_.Empty() || played.PlayedCount() == 0;
+    const bool firstMove = state_.history.Empty() || played.PlayedCount() == 0;
     if (firstMove) {
-        if (!CoversCentre(*layout_, newSquares)) {
+        if (!CoversCentre(*state_.layout, newSquares)) {
             undo();
             return fail(13);
         }
-        if (int(recorded.size()) < rules_->minFirstWord) {
+        if (int(recorded.size()) < state_.rules->minFirstWord) {
             undo();
             return fail(14);
         }
@@ -275,22 +274,22 @@ InputResult BoardGame::ValidateInput(const InputFields &input, const TDictionnai
         sq.state = SquareState::Pending;
         sq.height += 1;
     }
-    Tcoup move =
-        Tcoup::Placement(player, recorded, dir, col, row, grid, *layout_, *rules_->scoring, Side(player));
-    Scored(move, grid);
-    if (rules_->movesKeepRack)
-        move.RackText = RackText(player);
-    const Tcoup &recordedMove = RecordMove(std::move(move));
+    Tcoup move = Tcoup::Placement(player, recorded, dir, col, row, grid, *state_.layout,
+                                  *state_.rules->scoring, game_.Side(player));
+    game_.Scored(move, grid);
+    if (state_.rules->movesKeepRack)
+        move.RackText = state_.RackText(player);
+    const Tcoup &recordedMove = game_.RecordMove(std::move(move));
     // Tiles laid but not used go back to the rack; the used ones leave the
     // squares they lay on before matching, then take their own.
     for (const SavedTile &s : saved)
         if (s.tile->State == Placed)
-            ReturnToRack(s.tile);
+            laid_.ReturnToRack(s.tile);
     for (const SavedTile &s : saved)
-        if (s.tile->State == Matched && layout_->Inside(s.col, s.row))
-            board_.RemoveAt(s.col, s.row, s.tile);
+        if (s.tile->State == Matched && state_.layout->Inside(s.col, s.row))
+            state_.board.RemoveAt(s.col, s.row, s.tile);
     for (TJeton *tile : used)
-        FixOnBoard(tile, tile->Col, tile->Row, &recordedMove);
+        laid_.Fix(tile, tile->Col, tile->Row, &recordedMove);
     result.outcome = InputResult::Played;
     result.move = &recordedMove;
     result.fields.word = recorded;
