@@ -3,8 +3,8 @@
 
 #include <QPainter>
 #include <QPushButton>
-#include <QTextStream>
 
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/keyword/keyword_game.h"
@@ -44,12 +44,12 @@ QFont PanelFont(int pixels, bool bold = false, const QString &family = QStringLi
 } // namespace
 
 TFCle::TFCle(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, KeyWordLook(), std::make_unique<keyword::Game>(1),
-                  std::make_unique<keyword_ui::Geometry>(), dictionaryFile),
+    : BoardGameWindow(parent, KeyWordLook(), std::make_unique<keyword::Game>(1),
+                      std::make_unique<keyword_ui::Geometry>(), dictionaryFile),
       keyStrip_(GetBitmap(QStringLiteral("POLICEPC")))
 {
     KeyGame().SetDictionary(&Dictionary());
-    Pnl_ctrl->BT_val->setObjectName(QStringLiteral("bvalide"));
+    Pnl_ctrl()->BT_val->setObjectName(QStringLiteral("bvalide"));
     Start();
     // The board follows the window down to squares of 10 pixels.
     setMinimumSize(22 * 10, 22 * 10);
@@ -88,10 +88,9 @@ void TFCle::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::
                          look);
 }
 
-void TFCle::NextPlayer()
+void TFCle::PlayerChanging()
 {
     KeyGame().MoveInfo.clear();
-    TFBoardGame::NextPlayer();
 }
 
 void TFCle::Configured()
@@ -101,9 +100,9 @@ void TFCle::Configured()
 
 void TFCle::LaidOut()
 {
-    TFBoardGame::LaidOut();
-    Pnl_ctrl->BT_val->setFixedSize(Geometry().InputPanelSize().x, Geometry().InputPanelSize().y);
-    Surface->RebuildBackground();
+    BoardGameWindow::LaidOut();
+    Pnl_ctrl()->BT_val->setFixedSize(Geometry().InputPanelSize().x, Geometry().InputPanelSize().y);
+    Surface()->RebuildBackground();
 }
 
 void TFCle::DrawPlayers(QPainter &painter) const
@@ -180,21 +179,16 @@ QString TFCle::OtherDescriptionAt(const QPoint &at) const
     return QString();
 }
 
-void TFCle::SaveGame(savefile::TypedWriter &writer)
+void TFCle::BeforeOutput(bool saving)
 {
-    // The tiles laid this turn go home first: a saved game has none.
     Game().ReturnPendingTiles();
-    KeyGame().MoveInfo.clear();
-    TFBoardGame::SaveGame(writer);
+    if (saving)
+        KeyGame().MoveInfo.clear();
 }
 
-void TFCle::ExportText(QTextStream &out)
+std::vector<std::string> TFCle::GameReportLines() const
 {
-    Game().ReturnPendingTiles();
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : KeyGame().ReportLines())
-        out << FromCodePage(line) << '\n';
+    return KeyGame().ReportLines();
 }
 
 void TFCle::PrintPage(int target, PageCanvas &canvas)
@@ -202,5 +196,5 @@ void TFCle::PrintPage(int target, PageCanvas &canvas)
     Game().ReturnPendingTiles();
     const QImage board =
         SurfacePicture().copy(SquareSize(), SquareSize(), 19 * SquareSize(), 19 * SquareSize());
-    PrintBoardPage(target, canvas, board, {QStringLiteral("Arial"), 10, FontBold});
+    File().PrintBoardPage(target, canvas, board, {QStringLiteral("Arial"), 10, FontBold});
 }

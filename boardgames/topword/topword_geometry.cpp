@@ -6,7 +6,8 @@
 namespace topword_ui {
 
 Geometry::Geometry(int boardSize, int players)
-    : BoardGameGeometry(boardSize == 8 ? 8 : 10), players_(std::clamp(players, 1, 4))
+    : BoardGameGeometry(boardSize == 8 ? 8 : 10, {12, 105, 101, 80, {226, 16}, {226, 26}, {20, 20}}),
+      players_(std::clamp(players, 1, 4))
 {
 }
 

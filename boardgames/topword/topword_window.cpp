@@ -2,8 +2,8 @@
 #include "boardgames/topword/topword_window.h"
 
 #include <QPainter>
-#include <QTextStream>
 
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/topword/topword_game.h"
@@ -31,10 +31,10 @@ QRect ToQRect(const boardgame::TileRect &r)
 } // namespace
 
 TFtopword::TFtopword(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, kLook, std::make_unique<topword::Game>(1), std::make_unique<topword_ui::Geometry>(),
-                  dictionaryFile)
+    : BoardGameWindow(parent, kLook, std::make_unique<topword::Game>(1),
+                      std::make_unique<topword_ui::Geometry>(), dictionaryFile)
 {
-    Pnl_ctrl->SetCapitals(true);
+    Pnl_ctrl()->SetCapitals(true);
     FollowGame();
     Start();
 }
@@ -56,7 +56,7 @@ void TFtopword::FollowGame()
     TopGame().SetBagArea(geometry.BagArea());
     Game().SetPlaces(&geometry);
     LaidOut();
-    Surface->RebuildBackground();
+    Surface()->RebuildBackground();
 }
 
 void TFtopword::Configured()
@@ -66,13 +66,10 @@ void TFtopword::Configured()
     FollowGame();
 }
 
-bool TFtopword::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+void TFtopword::GameLoaded()
 {
-    const bool loaded = TFBoardGame::LoadGame(reader, fileName);
-    // The board size read (or the new game's after a damaged file).
     FollowGame();
     Redraw();
-    return loaded;
 }
 
 QImage TFtopword::MakeBoardPicture() const
@@ -88,7 +85,7 @@ void TFtopword::DrawTileFace(QPainter &painter, const QRect &rect, const boardga
 
 void TFtopword::DrawPanels(QPainter &painter) const
 {
-    TFBoardGame::DrawPanels(painter);
+    BoardGameWindow::DrawPanels(painter);
     // The line before the latest under each player's last move, in grey.
     painter.setFont(boardgame_ui::PixelFont(11, false));
     painter.setPen(QColor(128, 128, 128));
@@ -105,15 +102,12 @@ void TFtopword::DrawPanels(QPainter &painter) const
     painter.drawLine(bag.topRight(), bag.bottomLeft());
 }
 
-void TFtopword::ExportText(QTextStream &out)
+std::vector<std::string> TFtopword::GameReportLines() const
 {
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : TopGame().ReportLines())
-        out << FromCodePage(line) << '\n';
+    return TopGame().ReportLines();
 }
 
 void TFtopword::PrintPage(int target, PageCanvas &canvas)
 {
-    PrintBoardPage(target, canvas, BoardArea(), {QStringLiteral("Arial"), 10, FontBold});
+    File().PrintBoardPage(target, canvas, BoardArea(), {QStringLiteral("Arial"), 10, FontBold});
 }

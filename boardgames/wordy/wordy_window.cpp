@@ -2,8 +2,8 @@
 #include "boardgames/wordy/wordy_window.h"
 
 #include <QDateTime>
-#include <QTextStream>
 
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_page.h"
 #include "boardgames/wordy/wordy_painting.h"
@@ -29,8 +29,8 @@ boardgame_ui::BoardGameLook WordyLook()
 } // namespace
 
 TFWordy::TFWordy(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, WordyLook(), std::make_unique<boardgame::BoardGame>(1, wordy::Rules()),
-                  std::make_unique<wordy_ui::Geometry>(), dictionaryFile)
+    : BoardGameWindow(parent, WordyLook(), std::make_unique<boardgame::BoardGame>(1, wordy::Rules()),
+                      std::make_unique<wordy_ui::Geometry>(), dictionaryFile)
 {
     Start();
 }
@@ -60,19 +60,16 @@ void TFWordy::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame
         wordy_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);
 }
 
-void TFWordy::ExportText(QTextStream &out)
+std::vector<std::string> TFWordy::GameReportLines() const
 {
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : wordy::ReportLines(Game()))
-        out << FromCodePage(line) << '\n';
+    return wordy::ReportLines(Game());
 }
 
 void TFWordy::PrintPage(int target, PageCanvas &canvas)
 {
     const bool wasPaused = Paused;
     Paused = true;
-    wordy_ui::PrintPage(target, canvas, BoardArea(), Title, PlayerLines(), MoveLines(),
+    wordy_ui::PrintPage(target, canvas, BoardArea(), Title, File().PlayerLines(), File().MoveLines(),
                         QDateTime::currentDateTime());
     Paused = wasPaused;
 }
