@@ -10,8 +10,8 @@
 #include "boardgames/duplicate/duplicate_player_table.h"
 #include "boardgames/duplicate/duplicate_players_panel.h"
 #include "boardgames/duplicate/duplicate_window.h"
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_view.h"
+#include "boardgames/family/window/list_panel.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 

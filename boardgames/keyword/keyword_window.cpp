@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "boardgames/family/window/board_game_file.h"
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/input_panel.h"
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_geometry.h"
 #include "boardgames/keyword/keyword_painting.h"

@@ -2,7 +2,7 @@
 #include "boardgames/scrabble/scrabble_window.h"
 
 #include "boardgames/family/window/board_game_file.h"
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/input_panel.h"
 #include "boardgames/scrabble/classic_geometry.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "boardgames/family/window/board_game_file.h"
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/input_panel.h"
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_painting.h"

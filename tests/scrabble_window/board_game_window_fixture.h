@@ -4,8 +4,9 @@
 // store and the generated dictionary, with the Configuration dialog answered
 // by the test, driven tick by tick; moves are played by square and slot
 // through the window's own geometry.
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/list_panel.h"
 #include "boardgames/scrabble/scrabble_window.h"
 #include "framework/config_dialog.h"
 #include "framework/game_file.h"

@@ -11,8 +11,9 @@
 #include <QSize>
 #include <vector>
 
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_window.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/list_panel.h"
 
 namespace window_tests {
 

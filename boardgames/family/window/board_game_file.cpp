@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QTextStream>
 
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
+#include "boardgames/family/window/list_panel.h"
 #include "boardgames/family/window/tile_drag_controller.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <QListWidget>
 
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
+#include "boardgames/family/window/drawn_letters_prompt.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/list_panel.h"
 #include "boardgames/family/window/tile_drag_controller.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"

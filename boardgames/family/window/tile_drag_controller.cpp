@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
+#include "boardgames/family/window/input_panel.h"
 
 using boardgame::TJeton;
 
