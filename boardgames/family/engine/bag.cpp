@@ -46,7 +46,6 @@ void BoardGame::BuildBag()
         tile->Value = rules_->TileValue(letter, letter == kJoker);
         Aim(tile);
         tile->Bounds = tile->Target;
-        tile->Moving = false;
         bag_.Add(tile);
     }
 }

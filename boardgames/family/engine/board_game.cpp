@@ -269,7 +269,6 @@ void BoardGame::NormaliseStacks()
                 // Lower tiles take their new place at once; the top glides.
                 if (level > 1) {
                     tile->Bounds = tile->Target;
-                    tile->Moving = false;
                 }
             }
         }
@@ -329,7 +328,6 @@ void BoardGame::SwapSlots(int player, int a, int b)
             Aim(tile);
             if (!tile->OnBoard()) {
                 tile->Bounds = tile->Target;
-                tile->Moving = false;
             }
         }
 }

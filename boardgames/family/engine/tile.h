@@ -55,12 +55,13 @@ public:
     int Slot = 0;
     int Row = -1;
     int Col = -1;
+    // Where the tile is drawn now and where it glides to (it is at rest
+    // when they are equal).
     TileRect Bounds;
     TileRect Target;
-    bool Moving = false;
+    // Chosen by the player or pointed out by a refused move; the game
+    // clears it when the tile goes to the bag, home to its rack or is played.
     bool Selected = false;
-    int BlinkTick = 0;
-    bool BlinkOn = false;
     const Tcoup *Move = nullptr;
     // Where the tile lies in its square's stack: level 1 is the top; the
     // stack's height. Both 1 off the board and in games without stacks.

@@ -126,7 +126,6 @@ void BoardGameWindow::LaidOut()
     for (const auto &tile : game_->Tiles()) {
         game_->Aim(tile.get());
         tile->Bounds = tile->Target;
-        tile->Moving = false;
     }
     const PixelPoint panelSize = geometry_->InputPanelSize();
     inputPanel_->resize(panelSize.x, panelSize.y);
