@@ -54,7 +54,6 @@ void TFtopword::FollowGame()
     auto &geometry = static_cast<topword_ui::Geometry &>(MutableGeometry());
     geometry.Set(TopGame().BoardSize(), Game().PlayerCount());
     TopGame().SetBagArea(geometry.BagArea());
-    Game().SetPlaces(&geometry);
     LaidOut();
     Surface()->RebuildBackground();
 }

@@ -7,6 +7,7 @@
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/input_panel.h"
 #include "boardgames/family/window/list_panel.h"
+#include "boardgames/family/window/tile_views.h"
 #include "boardgames/scrabble/scrabble_window.h"
 #include "framework/config_dialog.h"
 #include "framework/game_file.h"

@@ -142,7 +142,7 @@ TEST_F(ScrabbleWindowTest, DropOnAnOccupiedSquareSendsTheTileBack)
     Drag(SlotPoint(1, 2), SquarePoint(8, 8));
     EXPECT_EQ(w.Game().At(8, 8)->Letter, 'M');
     EXPECT_EQ(o->State, boardgame::OnRack);
-    EXPECT_FALSE(o->Selected);
+    EXPECT_FALSE(w.Views().Selected(*o));
     EXPECT_EQ(w.DraggedTile(), nullptr);
     Settle();
     EXPECT_EQ(o->Bounds, scrabble_ui::ClassicGeometry::Instance().PositionFor(*o, w.Game().random));

@@ -132,7 +132,8 @@ void BoardGame::ToBag(TJeton *tile)
         racks_.Free(tile->Owner, tile->Slot);
     RemoveFromBoard(tile);
     tile->State = InBag;
-    tile->Selected = false;
+    if (places_ != nullptr)
+        places_->Released(*tile);
     tile->SetJokerLetter(kJoker); // a joker in the bag has no letter
     Aim(tile);
     bag_.Add(tile);
@@ -162,7 +163,8 @@ void BoardGame::FixOnBoard(TJeton *tile, int col, int row, const Tcoup *move)
     tile->Row = row;
     board_.Put(col, row, tile);
     tile->State = Fixed;
-    tile->Selected = false;
+    if (places_ != nullptr)
+        places_->Released(*tile);
     tile->Move = move;
     Aim(tile);
     NormaliseStacks();
@@ -280,7 +282,8 @@ void BoardGame::ReturnToRack(TJeton *tile)
         return;
     if (tile->OnBoard())
         RemoveFromBoard(tile);
-    tile->Selected = false;
+    if (places_ != nullptr)
+        places_->Released(*tile);
     ToRack(tile, tile->Owner, tile->Slot);
 }
 

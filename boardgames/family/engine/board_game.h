@@ -90,6 +90,7 @@ public:
     const BoardLayout &Layout() const { return *layout_; }
     // Where the tiles are drawn; none: they keep their rectangles.
     void SetPlaces(const TilePlaces *places) { places_ = places; }
+    const TilePlaces *Places() const { return places_; }
     // The tile's target for its state and place.
     void Aim(TJeton *tile);
     int RackSize() const { return rackSize_; }

@@ -59,9 +59,6 @@ public:
     // when they are equal).
     TileRect Bounds;
     TileRect Target;
-    // Chosen by the player or pointed out by a refused move; the game
-    // clears it when the tile goes to the bag, home to its rack or is played.
-    bool Selected = false;
     const Tcoup *Move = nullptr;
     // Where the tile lies in its square's stack: level 1 is the top; the
     // stack's height. Both 1 off the board and in games without stacks.
@@ -118,13 +115,17 @@ public:
 };
 
 // Where a window draws each tile. The game asks it whenever a tile changes
-// place, so that the tile glides there; without it tiles stay where they are.
+// place, so that the tile glides there, and tells it when a tile leaves the
+// player's hands; without it tiles stay where they are.
 class TilePlaces {
 public:
     virtual ~TilePlaces() = default;
     // The tile's rectangle for its state and place (a random point of the
     // bag area for a tile in the bag).
     virtual TileRect PositionFor(const TJeton &tile, Random &random) const = 0;
+    // The tile left the player's hands: it went to the bag or home to its
+    // rack, or it was played. A window forgets that it was selected.
+    virtual void Released(const TJeton & /*tile*/) const {}
 };
 
 } // namespace boardgame

@@ -53,9 +53,9 @@ struct PanelColumns {
 // The measures a game's surface gives the base: the rows of the player
 // panels (player p's panel from panelTop + panelPitch (p - 1), panelHeight
 // high, the bar under the rack barDown below its top, the line of the last
-// move lastMoveSize large), the input panel's size and the pointer's offset
-// from the corner of the tile it drags. A geometry that lays these out
-// itself overrides what reads them.
+// move lastMoveSize large), the input panel's size, the pointer's offset
+// from the corner of the tile it drags and the side of a tile. A geometry
+// that lays these out itself overrides what reads them.
 struct SurfaceMeasures {
     int panelTop = 0;
     int panelPitch = 0;
@@ -64,6 +64,7 @@ struct SurfaceMeasures {
     PixelPoint lastMoveSize;
     PixelPoint inputPanelSize;
     PixelPoint grip;
+    int tileSize = 0;
 };
 
 class BoardGameGeometry : public boardgame::TilePlaces {
@@ -71,10 +72,8 @@ public:
     BoardGameGeometry(int side, const SurfaceMeasures &measures) : side_(side), measures_(measures) {}
 
     int Side() const { return side_; }
-    static constexpr int kTile = boardgame::TJeton::kSize;
-
     // The side of a tile.
-    virtual int TileSize() const { return kTile; }
+    virtual int TileSize() const { return measures_.tileSize; }
     // The window's surface has this size now: a geometry that follows it
     // recomputes its positions and says true (every tile is then placed
     // again and the board drawn again).

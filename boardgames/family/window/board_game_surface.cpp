@@ -9,6 +9,7 @@
 #include "boardgames/family/window/board_game_window.h"
 #include "boardgames/family/window/board_painter.h"
 #include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_views.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 
@@ -146,8 +147,9 @@ void BoardGameSurface::Compose(QPainter &painter, TilePlaces places) const
         TileLook look;
         const bool inRack = tile.State == boardgame::OnRack || tile.State == boardgame::InExchange;
         look.grey = inRack && (tile.Owner != game.CurrentPlayer || window_->GameOver);
-        look.selected = tile.Selected;
-        look.underline = tile.Selected && tile.IsJoker && &tile == dragged && window_->Drag().BlinkOn();
+        const bool selected = window_->Views().Selected(tile);
+        look.selected = selected;
+        look.underline = selected && tile.IsJoker && &tile == dragged && window_->Drag().BlinkOn();
         const boardgame::TileRect &where = resting ? tile.Target : tile.Bounds;
         window_->DrawTileFace(painter, ToQRect(where), tile, look);
     };

@@ -10,6 +10,7 @@
 #include "boardgames/family/window/input_panel.h"
 #include "boardgames/family/window/list_panel.h"
 #include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_views.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/dialog_service.h"
@@ -157,7 +158,7 @@ bool BoardGameTurnHost::ValidateHumanMove()
     w.game_->ResumeTurn();
     if (result.outcome == boardgame::InputResult::Error) {
         for (TJeton *tile : result.highlight)
-            tile->Selected = true;
+            w.views_->SetSelected(*tile, true);
         w.Redraw();
         Dialogs().message(FromCodePage(result.Message()), QString(), MessageIcon::Warning);
     }

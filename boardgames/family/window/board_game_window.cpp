@@ -17,6 +17,7 @@
 #include "boardgames/family/window/input_panel.h"
 #include "boardgames/family/window/list_panel.h"
 #include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_views.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
@@ -32,7 +33,7 @@ BoardGameWindow::BoardGameWindow(QWidget *parent, const BoardGameLook &look,
                                  std::unique_ptr<boardgame::BoardGame> game,
                                  std::unique_ptr<BoardGameGeometry> geometry, const QString &dictionaryFile)
     : TFLudorine(parent), look_(look), geometry_(std::move(geometry)), game_(std::move(game)),
-      drag_(std::make_unique<TileDragController>(*this)),
+      views_(std::make_unique<TileViews>(*geometry_)), drag_(std::make_unique<TileDragController>(*this)),
       turnHost_(std::make_unique<BoardGameTurnHost>(*this)), file_(std::make_unique<BoardGameFile>(*this))
 {
     GameKind = look.kind;
@@ -41,7 +42,7 @@ BoardGameWindow::BoardGameWindow(QWidget *parent, const BoardGameLook &look,
     config_ = new TFconfig(this);
     config_->SetupForGame(look.kind, this);
     game_->random.Reseed(seedSource());
-    game_->SetPlaces(geometry_.get());
+    game_->SetPlaces(views_.get());
 
     dictionary_ = OpenGameDictionary(dictionaryFile);
     search_ = std::make_unique<boardgame::MoveSearch>(*dictionary_, game_->Rules());

@@ -46,6 +46,7 @@ class BoardGameSurface;
 class BoardGameFile;
 class BoardGameTurnHost;
 class TileDragController;
+class TileViews;
 
 // What a game window tells the layer about itself.
 // The typing filters' rule: a text of other than one character (a key with
@@ -105,6 +106,8 @@ public:
     const TDictionnaire &Dictionary() const { return *dictionary_; }
     const BoardGameGeometry &Geometry() const { return *geometry_; }
     const BoardGameLook &Look() const { return look_; }
+    // Which tiles are selected; the places the game asks.
+    const TileViews &Views() const { return *views_; }
     TileDragController &Drag() { return *drag_; }
     const TileDragController &Drag() const { return *drag_; }
     // The moves last proposed ("Coups possibles").
@@ -171,7 +174,7 @@ public:
     QMenu *GameMenu() final { return menu_; }
     // The game surface with the proposals and history panels beside it: the
     // size the main window opens the window at.
-    QSize sizeHint() const override;
+    QSize sizeHint() const final;
     void FormClose() final;
 
     // ========================================================================
@@ -229,9 +232,9 @@ protected:
     template <typename G> const G &GameAs() const { return static_cast<const G &>(*game_); }
     template <typename T> const T &GeometryAs() const { return static_cast<const T &>(*geometry_); }
 
-    void Tick() override { TempoTimer(); }
-    void resizeEvent(QResizeEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
+    void Tick() final { TempoTimer(); }
+    void resizeEvent(QResizeEvent *event) final;
+    bool focusNextPrevChild(bool next) final;
 
 private:
     // The parts work on the window's state.
@@ -256,6 +259,7 @@ private:
     std::unique_ptr<TDictionnaire> dictionary_;
     std::unique_ptr<boardgame::MoveSearch> search_;
     boardgame::TurnDriver driver_;
+    std::unique_ptr<TileViews> views_;
     std::unique_ptr<TileDragController> drag_;
     std::unique_ptr<BoardGameTurnHost> turnHost_;
     std::unique_ptr<BoardGameFile> file_;

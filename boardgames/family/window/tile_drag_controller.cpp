@@ -8,6 +8,7 @@
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
 #include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/tile_views.h"
 
 using boardgame::TJeton;
 
@@ -28,12 +29,12 @@ void TileDragController::MouseDown(const QPoint &at, Qt::MouseButton button)
         if (hit == nullptr && tile->HitTest(at.x(), at.y()))
             hit = tile;
         else
-            tile->Selected = false;
+            w.views_->SetSelected(*tile, false);
     }
     const bool jokerWasSelected = dragged_ != nullptr && dragged_->IsJoker;
     dragged_ = hit;
     if (hit != nullptr) {
-        hit->Selected = true;
+        w.views_->SetSelected(*hit, true);
         dragging_ = true;
         // A tile laid this turn on a stack leaves it: the tile below shows.
         if (game.Rules().maxStackHeight > 1 && hit->IsPending())
@@ -98,7 +99,7 @@ void TileDragController::Drop(TJeton *tile, const QPoint &at)
     boardgame::BoardGame &game = *w.game_;
     const BoardGameGeometry &geometry = *w.geometry_;
     auto letGo = [this, &w, tile] {
-        tile->Selected = false;
+        w.views_->SetSelected(*tile, false);
         if (dragged_ == tile) {
             dragged_ = nullptr;
             if (!w.inputPanel_->FieldsEnabled())
@@ -123,9 +124,9 @@ void TileDragController::Drop(TJeton *tile, const QPoint &at)
         if (slot != tile->Slot && tile->State == boardgame::OnRack) {
             game.SwapSlots(owner, tile->Slot, slot);
         } else {
-            const bool selected = tile->Selected;
+            const bool selected = w.views_->Selected(*tile);
             game.ReturnToRack(tile);
-            tile->Selected = selected;
+            w.views_->SetSelected(*tile, selected);
         }
         return;
     }
@@ -138,14 +139,14 @@ bool TileDragController::Key(QKeyEvent *event)
 {
     BoardGameWindow &w = window_;
     TJeton *joker = dragged_;
-    if (w.Closing || w.GameOver || joker == nullptr || !joker->IsJoker || !joker->Selected)
+    if (w.Closing || w.GameOver || !JokerSelected())
         return false;
     const int key = event->key();
     if (key == Qt::Key_Backspace || key == Qt::Key_Clear || key == Qt::Key_Delete) {
         joker->SetJokerLetter(boardgame::kJoker);
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
                key == Qt::Key_Enter) {
-        joker->Selected = false;
+        w.views_->SetSelected(*joker, false);
         dragged_ = nullptr;
         w.inputPanel_->Activate();
     } else if (event->text().isEmpty()) {
@@ -165,7 +166,7 @@ bool TileDragController::Key(QKeyEvent *event)
 
 bool TileDragController::JokerSelected() const
 {
-    return dragged_ != nullptr && dragged_->IsJoker && dragged_->Selected;
+    return dragged_ != nullptr && dragged_->IsJoker && window_.views_->Selected(*dragged_);
 }
 
 bool TileDragController::Animate()
@@ -194,8 +195,7 @@ void TileDragController::Blink()
 
 void TileDragController::Deselect()
 {
-    for (const auto &tile : window_.game_->Tiles())
-        tile->Selected = false;
+    window_.views_->Clear();
     dragged_ = nullptr;
     dragging_ = false;
 }
