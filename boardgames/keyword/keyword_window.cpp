@@ -7,6 +7,7 @@
 #include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_geometry.h"
 #include "boardgames/keyword/keyword_painting.h"
@@ -16,6 +17,8 @@
 #include "framework/page_canvas.h"
 #include "framework/printed_game_page.h"
 #include "framework/resourcelib/picture_registry.h"
+
+using boardgame_ui::ToQRect;
 
 namespace {
 boardgame_ui::BoardGameLook KeyWordLook()
@@ -30,11 +33,6 @@ boardgame_ui::BoardGameLook KeyWordLook()
     look.clock = false;
     look.onlyCurrentRack = true;
     return look;
-}
-
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 QFont PanelFont(int pixels, bool bold = false, const QString &family = QStringLiteral("DejaVu Sans"))

@@ -6,12 +6,15 @@
 #include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_painting.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
 #include "framework/page_canvas.h"
+
+using boardgame_ui::ToQRect;
 
 namespace {
 // The look of a board-game window that TopWord keeps as it is but for
@@ -24,10 +27,6 @@ const boardgame_ui::BoardGameLook kLook{.kind = GameKindCode::TopWord,
                                         .wordKey = &TFtopword::AcceptedWordKey,
                                         .shuffleReturnsLaidTiles = true};
 
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
 } // namespace
 
 TFtopword::TFtopword(QWidget *parent, const QString &dictionaryFile)

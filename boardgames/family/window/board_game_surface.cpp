@@ -9,6 +9,7 @@
 #include "boardgames/family/window/board_game_window.h"
 #include "boardgames/family/window/board_painter.h"
 #include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/family/window/tile_views.h"
 #include "framework/code_page_text.h"
 #include "framework/config_dialog.h"
@@ -28,10 +29,6 @@ QFont PanelFont(int pixels, bool bold = false)
     return font;
 }
 
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
 } // namespace
 
 QString ElapsedText(qint64 ms)

@@ -17,6 +17,7 @@
 #include "boardgames/family/window/input_panel.h"
 #include "boardgames/family/window/list_panel.h"
 #include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/family/window/tile_views.h"
 #include "dictionary/dictionnaire.h"
 #include "framework/code_page_text.h"
@@ -115,8 +116,7 @@ void BoardGameWindow::BuildMenu()
 
 QRect BoardGameWindow::TileBounds(const boardgame::TJeton &tile)
 {
-    return QRect(tile.Bounds.Left, tile.Bounds.Top, tile.Bounds.Right - tile.Bounds.Left,
-                 tile.Bounds.Bottom - tile.Bounds.Top);
+    return ToQRect(tile.Bounds);
 }
 
 void BoardGameWindow::LaidOut()
