@@ -208,8 +208,8 @@ public:
     virtual void Configured() {}
     // The geometry followed a new surface size: every tile is placed again.
     virtual void LaidOut();
-    // A saved game was read, or failed to read (the window then holds a new
-    // game).
+    // The reading of a saved game ended, whether it succeeded or not (the
+    // window then holds the game read, or the game it kept or started again).
     virtual void GameLoaded() {}
     // The turn passes to the next player.
     virtual void PlayerChanging() {}
