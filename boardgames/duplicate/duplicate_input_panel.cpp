@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/input_panel.h"
 
 namespace duplicate_ui {
 using boardgame_ui::InputPanel;

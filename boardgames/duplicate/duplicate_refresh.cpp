@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFDuplic: the panels drawn again from the game.
+#include "boardgames/duplicate/duplicate_refresh.h"
+
 #include <QListWidget>
 #include <QPushButton>
 
@@ -9,14 +10,14 @@
 #include "boardgames/duplicate/duplicate_player_table.h"
 #include "boardgames/duplicate/duplicate_players_panel.h"
 #include "boardgames/duplicate/duplicate_window.h"
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_view.h"
+#include "boardgames/family/window/list_panel.h"
 #include "framework/core/code_page_text.h"
 #include "framework/widgets/config_dialog.h"
 
-namespace {
+namespace duplicate_ui {
 
-using duplicate_ui::DuplicateTableRow;
+namespace {
 
 DuplicateTableRow::Colour ColourOf(const duplicate::PlayerRow &row)
 {
@@ -27,86 +28,95 @@ DuplicateTableRow::Colour ColourOf(const duplicate::PlayerRow &row)
 
 } // namespace
 
-void TFDuplic::RefreshAll()
+void DuplicateRefresh::All()
 {
-    RefreshBoard();
-    RefreshDraw();
-    RefreshBag();
-    RefreshTable();
-    RefreshHistory();
-    RefreshCommands();
+    Board();
+    Draw();
+    Bag();
+    Table();
+    History();
+    Commands();
 }
 
-void TFDuplic::RefreshBoard()
+void DuplicateRefresh::Board()
 {
+    TFDuplic &w = window_;
     boardgame_ui::ShownBoard board;
-    for (const duplicate::DuplicateSquare &square : game_->Squares())
+    for (const duplicate::DuplicateSquare &square : w.game_->Squares())
         if (square.Col >= 1 && square.Col <= 15 && square.Row >= 1 && square.Row <= 15)
             board.At(square.Col, square.Row) = {square.Letter, square.SquareState, square.IsJoker};
-    if (const auto &cursor = game_->Cursor()) {
+    if (const auto &cursor = w.game_->Cursor()) {
         board.cursorCol = cursor->col;
         board.cursorRow = cursor->row;
-        board.cursorShown = blinkOn_;
+        board.cursorShown = w.blinkOn_;
     }
-    Board->SetBoard(board);
+    w.Board->SetBoard(board);
 }
 
-void TFDuplic::RefreshDraw()
+void DuplicateRefresh::Draw()
 {
-    DrawPanel->SetDraw(FromCodePage(game_->DrawShown()));
-    DrawPanel->SetElapsed(Now() - game_->DrawStart());
+    TFDuplic &w = window_;
+    w.DrawPanel->SetDraw(FromCodePage(w.game_->DrawShown()));
+    w.DrawPanel->SetElapsed(w.Now() - w.game_->DrawStart());
 }
 
-void TFDuplic::RefreshBag()
+void DuplicateRefresh::Bag()
 {
-    BagPanel->SetBagFacts({game_->VowelCount(), game_->ConsonantCount(), game_->BagJokers(),
-                           game_->BagTotal(), FromCodePage(game_->Bag())});
-    BagPanel->ClearDrawLines();
-    for (const duplicate::DrawLine &line : game_->DrawLines())
-        BagPanel->AddDrawLine(FromCodePage(line.Text()));
+    TFDuplic &w = window_;
+    w.BagPanel->SetBagFacts({w.game_->VowelCount(), w.game_->ConsonantCount(), w.game_->BagJokers(),
+                             w.game_->BagTotal(), FromCodePage(w.game_->Bag())});
+    w.BagPanel->ClearDrawLines();
+    for (const duplicate::DrawLine &line : w.game_->DrawLines())
+        w.BagPanel->AddDrawLine(FromCodePage(line.Text()));
 }
 
-void TFDuplic::RefreshTable()
+void DuplicateRefresh::Table()
 {
-    std::vector<duplicate_ui::DuplicatePlayerRows> rows;
-    for (int n = 1; n <= game_->PlayerCount(); ++n) {
-        const duplicate::DuplicatePlayer &player = game_->Player(n);
-        duplicate_ui::DuplicatePlayerRows entry;
+    TFDuplic &w = window_;
+    std::vector<DuplicatePlayerRows> rows;
+    for (int n = 1; n <= w.game_->PlayerCount(); ++n) {
+        const duplicate::DuplicatePlayer &player = w.game_->Player(n);
+        DuplicatePlayerRows entry;
         entry.current = {FromCodePage(player.Info.Name), FromCodePage(player.Current.MoveText()),
-                         FromCodePage(game_->NoteText(n)), ColourOf(player.Current), player.Current.IsTop};
+                         FromCodePage(w.game_->NoteText(n)), ColourOf(player.Current), player.Current.IsTop};
         for (const duplicate::PlayerRow &past : player.Past)
             entry.past.push_back({QString::number(past.DrawNo), FromCodePage(past.MoveText()),
                                   QString::number(past.Score), ColourOf(past), past.IsTop});
         rows.push_back(std::move(entry));
     }
-    Players->Table->SetPlayers(std::move(rows));
-    Players->Table->SetActivePlayer(game_->ActivePlayer());
+    w.Players->Table->SetPlayers(std::move(rows));
+    w.Players->Table->SetActivePlayer(w.game_->ActivePlayer());
 }
 
-void TFDuplic::RefreshHistory()
+void DuplicateRefresh::History()
 {
-    HistoryPanel->List->clear();
-    for (const auto &move : game_->History())
-        HistoryPanel->List->addItem(FromCodePage(game_->HistoryLine(*move)));
-    HistoryPanel->List->scrollToBottom();
+    TFDuplic &w = window_;
+    w.HistoryPanel->List->clear();
+    for (const auto &move : w.game_->History())
+        w.HistoryPanel->List->addItem(FromCodePage(w.game_->HistoryLine(*move)));
+    w.HistoryPanel->List->scrollToBottom();
 }
 
-void TFDuplic::RefreshProposals()
+void DuplicateRefresh::Proposals()
 {
-    Proposals->List->clear();
-    for (const std::string &line : game_->ProposalList())
-        Proposals->List->addItem(FromCodePage(line));
+    TFDuplic &w = window_;
+    w.Proposals->List->clear();
+    for (const std::string &line : w.game_->ProposalList())
+        w.Proposals->List->addItem(FromCodePage(line));
 }
 
-void TFDuplic::RefreshCommands()
+void DuplicateRefresh::Commands()
 {
-    const bool playing = !GameOver && !PendingConfiguration && game_->PlayerCount() > 0;
-    const int active = game_->ActivePlayer();
+    TFDuplic &w = window_;
+    const bool playing = !w.GameOver && !w.PendingConfiguration && w.game_->PlayerCount() > 0;
+    const int active = w.game_->ActivePlayer();
     const bool human =
-        playing && active >= 1 && active <= game_->PlayerCount() && !game_->Player(active).IsComputer();
-    Players->Input->SetProposalEnabled(playing);
-    Players->Input->BT_ok->setEnabled(human);
-    Players->Input->SetValidateEnabled(playing);
-    mprop->setEnabled(playing);
-    Mchanger->setEnabled(playing);
+        playing && active >= 1 && active <= w.game_->PlayerCount() && !w.game_->Player(active).IsComputer();
+    w.Players->Input->SetProposalEnabled(playing);
+    w.Players->Input->BT_ok->setEnabled(human);
+    w.Players->Input->SetValidateEnabled(playing);
+    w.mprop->setEnabled(playing);
+    w.Mchanger->setEnabled(playing);
 }
+
+} // namespace duplicate_ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFDuplic: creation, panels, menu, the tick and the end of a turn.
+// TFDuplic: creation, panels, menu, the tick and the end of a turn; the
+// panels are refreshed and the game saved by its parts.
 #include "boardgames/duplicate/duplicate_window.h"
 
 #include <QAction>
@@ -14,13 +15,16 @@
 
 #include "boardgames/duplicate/duplicate_bag_panel.h"
 #include "boardgames/duplicate/duplicate_draw_panel.h"
+#include "boardgames/duplicate/duplicate_file.h"
 #include "boardgames/duplicate/duplicate_input_panel.h"
 #include "boardgames/duplicate/duplicate_player_table.h"
 #include "boardgames/duplicate/duplicate_players_panel.h"
+#include "boardgames/duplicate/duplicate_refresh.h"
 #include "boardgames/family/window/board_game_menu.h"
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_view.h"
+#include "boardgames/family/window/drawn_letters_prompt.h"
 #include "boardgames/family/window/game_hooks.h"
+#include "boardgames/family/window/list_panel.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/game_dictionary.h"
 #include "framework/core/code_page_text.h"
@@ -29,6 +33,7 @@
 #include "framework/core/main_window_link.h"
 #include "framework/core/tick_driver.h"
 #include "framework/widgets/config_dialog.h"
+#include "framework/widgets/help_window.h"
 
 int TFDuplic::TickPeriod()
 {
@@ -36,7 +41,9 @@ int TFDuplic::TickPeriod()
     return flash > 0 ? std::clamp(flash / 2, 100, 1000) : 500;
 }
 
-TFDuplic::TFDuplic(QWidget *parent, const QString &dictionaryFile) : TFLudorine(parent)
+TFDuplic::TFDuplic(QWidget *parent, const QString &dictionaryFile)
+    : TFLudorine(parent), refresh_(std::make_unique<duplicate_ui::DuplicateRefresh>(*this)),
+      file_(std::make_unique<duplicate_ui::DuplicateFile>(*this))
 {
     GameKind = kGameKind;
     Title = QStringLiteral("Duplicate");
@@ -52,13 +59,43 @@ TFDuplic::TFDuplic(QWidget *parent, const QString &dictionaryFile) : TFLudorine(
     BuildPanels();
     BuildMenu();
     game_->NewGame();
-    RefreshAll();
+    refresh_->All();
     resize(sizeHint());
     PendingConfiguration = true;
     StartTicks(TickPeriod());
 }
 
 TFDuplic::~TFDuplic() = default;
+
+bool TFDuplic::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+{
+    return file_->Load(reader, fileName);
+}
+
+void TFDuplic::SaveGame(savefile::TypedWriter &writer)
+{
+    file_->Save(writer);
+}
+
+void TFDuplic::ExportText(QTextStream &out)
+{
+    file_->ExportText(out);
+}
+
+void TFDuplic::ExportPicture(QIODevice &out, int kind)
+{
+    file_->ExportPicture(out, kind);
+}
+
+void TFDuplic::PrintPage(int target, PageCanvas &canvas)
+{
+    file_->PrintPage(target, canvas);
+}
+
+void TFDuplic::ShowHelp()
+{
+    ShowHelpTopic(QStringLiteral("Ludorine.chm::/Duplicate.htm"));
+}
 
 void TFDuplic::ConnectHooks()
 {
@@ -161,7 +198,7 @@ void TFDuplic::NouvellePartie()
     Proposals->hide();
     Proposals->List->clear();
     Players->Input->ClearFields();
-    RefreshAll();
+    refresh_->All();
 }
 
 void TFDuplic::ToggleHistory()
@@ -173,7 +210,7 @@ void TFDuplic::ShowProposals()
 {
     if (Closing || GameOver || PendingConfiguration)
         return;
-    RefreshProposals();
+    refresh_->Proposals();
     Proposals->move(40, 40);
     Proposals->show();
     Proposals->raise();
@@ -188,7 +225,7 @@ void TFDuplic::ChangeLetters()
     Proposals->List->clear();
     Players->Input->ClearFields();
     Modified = true;
-    RefreshAll();
+    refresh_->All();
 }
 
 void TFDuplic::Validate()
@@ -214,10 +251,10 @@ void TFDuplic::SelectPlayer(int number)
     Players->Input->SetPlayerNumber(game_->ActivePlayer());
     ShowFields(fields);
     // The quiet check may have moved the best mark: every row again.
-    RefreshTable();
-    RefreshBoard();
-    RefreshDraw();
-    RefreshCommands();
+    refresh_->Table();
+    refresh_->Board();
+    refresh_->Draw();
+    refresh_->Commands();
 }
 
 void TFDuplic::ProposalEdited(const duplicate_ui::ProposalFields &fields)
@@ -232,9 +269,9 @@ void TFDuplic::AfterProposal(const std::optional<duplicate::ProposalCheck> &chec
     if (!check)
         return;
     // Every row: the best mark may have moved to another player.
-    RefreshTable();
-    RefreshBoard();
-    RefreshDraw();
+    refresh_->Table();
+    refresh_->Board();
+    refresh_->Draw();
     if (!interactive)
         return;
     const duplicate::PlayerRow &row = game_->Player(game_->ActivePlayer()).Current;
@@ -257,7 +294,7 @@ void TFDuplic::SquareClicked(int col, int row)
     if (col < 1 || row < 1 || !game_->ClickSquare(col, row))
         game_->ClearCursor();
     Board->setFocus();
-    RefreshBoard();
+    refresh_->Board();
 }
 
 void TFDuplic::BoardKey(int key, QChar letter)
@@ -280,10 +317,10 @@ void TFDuplic::BoardKey(int key, QChar letter)
     }
     if (fields) {
         ShowFields(*fields);
-        RefreshTable();
-        RefreshDraw();
+        refresh_->Table();
+        refresh_->Draw();
     }
-    RefreshBoard();
+    refresh_->Board();
 }
 
 // --- The tick ---------------------------------------------------------------
@@ -303,11 +340,11 @@ void TFDuplic::TempoTimer()
     }
     const duplicate::TickResult result = game_->Tick();
     if (result.searched)
-        RefreshProposals();
+        refresh_->Proposals();
     if (result.proposedBy > 0) {
-        RefreshTable();
-        RefreshBoard();
-        RefreshDraw();
+        refresh_->Table();
+        refresh_->Board();
+        refresh_->Draw();
     }
     if (result.endTurn)
         AfterEndTurn(*result.endTurn);
@@ -345,7 +382,7 @@ void TFDuplic::Configure()
     Proposals->List->clear();
     Players->Input->SetPlayerNumber(1);
     SelectPlayer(1);
-    RefreshAll();
+    refresh_->All();
     ShowStatus(QString());
 }
 
@@ -386,7 +423,7 @@ void TFDuplic::AfterEndTurn(const duplicate::EndTurnResult &result)
     Proposals->hide();
     Proposals->List->clear();
     Players->Input->ClearFields();
-    RefreshAll();
+    refresh_->All();
     if (result.gameOver || game_->GameOver) {
         GameOver = true;
         ShowEnd();
@@ -406,7 +443,7 @@ void TFDuplic::ShowEnd()
     if (endShown_)
         return;
     endShown_ = true;
-    RefreshAll();
+    refresh_->All();
     const QString victory = VictoryText();
     ShowStatus(victory);
     if (!victory.isEmpty())

@@ -27,6 +27,8 @@ class ListPanel;
 } // namespace boardgame_ui
 namespace duplicate_ui {
 class DuplicateBagPanel;
+class DuplicateFile;
+class DuplicateRefresh;
 class DuplicateDrawPanel;
 class DuplicatePlayersPanel;
 struct ProposalFields;
@@ -95,6 +97,10 @@ protected:
     void Tick() override { TempoTimer(); }
 
 private:
+    // The parts work on the window's state.
+    friend class duplicate_ui::DuplicateFile;
+    friend class duplicate_ui::DuplicateRefresh;
+
     void BuildMenu();
     void BuildPanels();
     void Configure();
@@ -103,15 +109,6 @@ private:
     void ScoresToSettings();
     std::vector<boardgame::PlayerInfo> PlayersFromSettings() const;
     void ConnectHooks();
-    // Board, draw, bag, table, history and commands from the game.
-    void RefreshAll();
-    void RefreshBoard();
-    void RefreshDraw();
-    void RefreshBag();
-    void RefreshTable();
-    void RefreshHistory();
-    void RefreshProposals();
-    void RefreshCommands();
     void ShowFields(const duplicate::ProposalFields &fields);
     void ProposalEdited(const duplicate_ui::ProposalFields &fields);
     void SquareClicked(int col, int row);
@@ -121,6 +118,8 @@ private:
 
     std::unique_ptr<TDictionnaire> dictionary_;
     std::unique_ptr<duplicate::DuplicateGame> game_;
+    std::unique_ptr<duplicate_ui::DuplicateRefresh> refresh_;
+    std::unique_ptr<duplicate_ui::DuplicateFile> file_;
     TFconfig *config_ = nullptr;
     bool blinkOn_ = false;
     bool endShown_ = false;

@@ -130,7 +130,8 @@ boardgame::InputResult Game::ValidateInput(const boardgame::InputFields &, const
         if (TJeton *tile = static_cast<TJeton *>(RackTile(player, slot));
             tile != nullptr && tile->IsPending()) {
             tile->State = boardgame::Placed;
-            tile->Selected = false;
+            if (const boardgame::TilePlaces *places = Places())
+                places->Released(*tile);
             laid.push_back({tile->Col, tile->Row,
                             tile->IsJoker && tile->Letter == boardgame::kJoker ? '*' : tile->Letter});
         }

@@ -18,7 +18,8 @@ using boardgame_ui::TileRect;
 
 class Geometry : public boardgame_ui::BoardGameGeometry {
 public:
-    Geometry() : BoardGameGeometry(19) {}
+    // The panels, the input panel and the tile held follow the square size.
+    Geometry() : BoardGameGeometry(19, {}) {}
 
     int SquareSize() const { return s_; }
     static int SquareSizeFor(int width, int height);

@@ -3,10 +3,11 @@
 
 #include <QPainter>
 #include <QPushButton>
-#include <QTextStream>
 
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/keyword/keyword_game.h"
 #include "boardgames/keyword/keyword_geometry.h"
 #include "boardgames/keyword/keyword_painting.h"
@@ -16,6 +17,8 @@
 #include "framework/widgets/fixed_pitch_font.h"
 #include "framework/widgets/page_canvas.h"
 #include "framework/widgets/printed_game_page.h"
+
+using boardgame_ui::ToQRect;
 
 namespace {
 boardgame_ui::BoardGameLook KeyWordLook()
@@ -32,11 +35,6 @@ boardgame_ui::BoardGameLook KeyWordLook()
     return look;
 }
 
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
-
 QFont PanelFont(int pixels, bool bold = false, const QString &family = QStringLiteral("DejaVu Sans"))
 {
     return boardgame_ui::PixelFont(std::max(6, pixels), bold, family);
@@ -44,12 +42,12 @@ QFont PanelFont(int pixels, bool bold = false, const QString &family = QStringLi
 } // namespace
 
 TFCle::TFCle(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, KeyWordLook(), std::make_unique<keyword::Game>(1),
-                  std::make_unique<keyword_ui::Geometry>(), dictionaryFile),
+    : BoardGameWindow(parent, KeyWordLook(), std::make_unique<keyword::Game>(1),
+                      std::make_unique<keyword_ui::Geometry>(), dictionaryFile),
       keyStrip_(GetBitmap(QStringLiteral("POLICEPC")))
 {
     KeyGame().SetDictionary(&Dictionary());
-    Pnl_ctrl->BT_val->setObjectName(QStringLiteral("bvalide"));
+    Pnl_ctrl()->BT_val->setObjectName(QStringLiteral("bvalide"));
     Start();
     // The board follows the window down to squares of 10 pixels.
     setMinimumSize(22 * 10, 22 * 10);
@@ -88,10 +86,9 @@ void TFCle::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::
                          look);
 }
 
-void TFCle::NextPlayer()
+void TFCle::PlayerChanging()
 {
     KeyGame().MoveInfo.clear();
-    TFBoardGame::NextPlayer();
 }
 
 void TFCle::Configured()
@@ -101,9 +98,9 @@ void TFCle::Configured()
 
 void TFCle::LaidOut()
 {
-    TFBoardGame::LaidOut();
-    Pnl_ctrl->BT_val->setFixedSize(Geometry().InputPanelSize().x, Geometry().InputPanelSize().y);
-    Surface->RebuildBackground();
+    BoardGameWindow::LaidOut();
+    Pnl_ctrl()->BT_val->setFixedSize(Geometry().InputPanelSize().x, Geometry().InputPanelSize().y);
+    Surface()->RebuildBackground();
 }
 
 void TFCle::DrawPlayers(QPainter &painter) const
@@ -180,21 +177,11 @@ QString TFCle::OtherDescriptionAt(const QPoint &at) const
     return QString();
 }
 
-void TFCle::SaveGame(savefile::TypedWriter &writer)
-{
-    // The tiles laid this turn go home first: a saved game has none.
-    Game().ReturnPendingTiles();
-    KeyGame().MoveInfo.clear();
-    TFBoardGame::SaveGame(writer);
-}
-
-void TFCle::ExportText(QTextStream &out)
+void TFCle::BeforeOutput(bool saving)
 {
     Game().ReturnPendingTiles();
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : KeyGame().ReportLines())
-        out << FromCodePage(line) << '\n';
+    if (saving)
+        KeyGame().MoveInfo.clear();
 }
 
 void TFCle::PrintPage(int target, PageCanvas &canvas)
@@ -202,5 +189,5 @@ void TFCle::PrintPage(int target, PageCanvas &canvas)
     Game().ReturnPendingTiles();
     const QImage board =
         SurfacePicture().copy(SquareSize(), SquareSize(), 19 * SquareSize(), 19 * SquareSize());
-    PrintBoardPage(target, canvas, board, {QStringLiteral("Arial"), 10, FontBold});
+    File().PrintBoardPage(target, canvas, board, {QStringLiteral("Arial"), 10, FontBold});
 }

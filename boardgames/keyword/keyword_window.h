@@ -14,7 +14,7 @@ namespace keyword_ui {
 class Geometry;
 }
 
-class TFCle : public TFBoardGame {
+class TFCle : public boardgame_ui::BoardGameWindow {
     Q_OBJECT
 public:
     // dictionaryFile: the dictionary the window opens read only; empty for
@@ -30,16 +30,16 @@ public:
                       const boardgame_ui::TileLook &look) const override;
     void DrawPanels(QPainter &painter) const override;
     QString OtherDescriptionAt(const QPoint &at) const override;
-    void SaveGame(savefile::TypedWriter &writer) override;
-    void ExportText(QTextStream &out) override;
     void PrintPage(int target, PageCanvas &canvas) override;
-
-    // The next player starts with no move prepared.
-    void NextPlayer() override;
 
 protected:
     void Configured() override;
     void LaidOut() override;
+    // The next player starts with no move prepared.
+    void PlayerChanging() override;
+    // The tiles laid this turn go home first: a saved game or a report has
+    // none; a saved game has no move prepared either.
+    void BeforeOutput(bool saving) override;
 
 private:
     const keyword_ui::Geometry &KeyGeometry() const;

@@ -14,7 +14,10 @@ using boardgame_ui::PixelPoint;
 
 class ClassicGeometry : public BoardGameGeometry {
 public:
-    ClassicGeometry() : BoardGameGeometry(15) {}
+    // The panels every 90 pixels from y 12, 86 high, the bar 65 below their
+    // top; the input panel 226 x 26; tiles of 30 pixels, one held 20
+    // pixels up and left of the pointer.
+    ClassicGeometry() : BoardGameGeometry(15, {12, 90, 86, 65, {226, 16}, {226, 26}, {20, 20}, 30}) {}
 
     PixelPoint SurfaceSize() const override { return {750, 512}; }
     TileRect BoardPicture() const override { return {13, 13, 13 + 486, 13 + 486}; }

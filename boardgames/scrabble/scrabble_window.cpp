@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardgames/scrabble/scrabble_window.h"
 
-#include <QTextStream>
-
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_file.h"
+#include "boardgames/family/window/input_panel.h"
 #include "boardgames/scrabble/classic_geometry.h"
 #include "boardgames/scrabble/scrabble_game.h"
 #include "framework/core/code_page_text.h"
@@ -28,8 +27,8 @@ boardgame_ui::BoardGameLook ScrabbleLook()
 } // namespace
 
 TFScrabble::TFScrabble(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, ScrabbleLook(), std::make_unique<scrabble::Game>(1),
-                  std::make_unique<scrabble_ui::ClassicGeometry>(), dictionaryFile)
+    : BoardGameWindow(parent, ScrabbleLook(), std::make_unique<scrabble::Game>(1),
+                      std::make_unique<scrabble_ui::ClassicGeometry>(), dictionaryFile)
 {
     Start();
 }
@@ -45,21 +44,7 @@ void TFScrabble::DrawTileFace(QPainter &painter, const QRect &rect, const boardg
     boardgame_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);
 }
 
-void TFScrabble::ExportText(QTextStream &out)
-{
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : Game().ReportLines())
-        out << FromCodePage(line) << '\n';
-    if (Finished()) {
-        out << '\n';
-        for (const QString &line : FinalScoreLines())
-            out << line << '\n';
-    }
-    out << '\n';
-}
-
 void TFScrabble::PrintPage(int target, PageCanvas &canvas)
 {
-    PrintBoardPage(target, canvas, BoardArea(), {FixedPitchFamily(), 9, FontRegular});
+    File().PrintBoardPage(target, canvas, BoardArea(), {FixedPitchFamily(), 9, FontRegular});
 }

@@ -2,11 +2,11 @@
 #pragma once
 // TFScrabble: the window of a classic Scrabble game for one to four players,
 // each human or computer, on the board-game window layer: the classic
-// board and its geometry, the tile face with the letter values, the text
-// report and the printed page.
+// board and its geometry, the tile face with the letter values, the final
+// scores after the text report and the printed page.
 #include "boardgames/family/window/board_game_window.h"
 
-class TFScrabble : public TFBoardGame {
+class TFScrabble : public boardgame_ui::BoardGameWindow {
     Q_OBJECT
 public:
     // dictionaryFile: the dictionary the window opens read only; empty for
@@ -16,6 +16,7 @@ public:
     QImage MakeBoardPicture() const override;
     void DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
                       const boardgame_ui::TileLook &look) const override;
-    void ExportText(QTextStream &out) override;
+    // After the report: the final scores once the game is over, then an
+    // empty line.
     void PrintPage(int target, PageCanvas &canvas) override;
 };

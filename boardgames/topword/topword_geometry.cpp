@@ -6,7 +6,8 @@
 namespace topword_ui {
 
 Geometry::Geometry(int boardSize, int players)
-    : BoardGameGeometry(boardSize == 8 ? 8 : 10), players_(std::clamp(players, 1, 4))
+    : BoardGameGeometry(boardSize == 8 ? 8 : 10, {12, 105, 101, 80, {226, 16}, {226, 26}, {20, 20}, 30}),
+      players_(std::clamp(players, 1, 4))
 {
 }
 
@@ -71,7 +72,7 @@ std::optional<int> Geometry::RackDropSlot(int x, int y, int owner, int rackSize)
     const int rackBottom = RackTile(owner, 1).Bottom;
     if (!Between(x, panel.Left, panel.Right - 1) || !Between(y, panel.Top, rackBottom + 4))
         return std::nullopt;
-    const int gap = 37 - kTile;
+    const int gap = 37 - TileSize();
     return std::clamp((x + 13 + gap / 2) / 37, 1, rackSize);
 }
 
@@ -84,8 +85,8 @@ PixelPoint Geometry::InputPanelAt(int) const
 TileRect Geometry::BagTileSpan() const
 {
     const TileRect area = BagArea();
-    return {area.Left + 1, area.Top + 1, std::max(area.Left + 2, area.Right - kTile - 1),
-            std::max(area.Top + 2, area.Bottom - kTile - 1)};
+    return {area.Left + 1, area.Top + 1, std::max(area.Left + 2, area.Right - TileSize() - 1),
+            std::max(area.Top + 2, area.Bottom - TileSize() - 1)};
 }
 
 TileRect Geometry::PreviousMoveLine(int player) const

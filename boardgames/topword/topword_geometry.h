@@ -48,9 +48,6 @@ public:
     {
         return {5, 290, 150, 215, 8, 148, 152, 218, 10, 40};
     }
-    int PanelTop(int player) const override { return 105 * player - 93; }
-    int PanelHeight() const override { return 101; }
-    int BarDown() const override { return 80; }
     // The line before the latest in a player's panel.
     TileRect PreviousMoveLine(int player) const;
     // Under the board, centred: in a player's panel it would hide the lines

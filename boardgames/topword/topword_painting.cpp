@@ -4,21 +4,20 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_rules.h"
 #include "framework/widgets/fixed_pitch_font.h"
 
 namespace topword_ui {
 
+using boardgame_ui::ToQRect;
+
 namespace {
 const QColor kFrame(0, 50, 57);
 const boardgame_ui::TileFaceColours kGreyFace{QColor(203, 203, 203), QColor(76, 76, 76),
                                               QColor(178, 178, 178), QColor(236, 236, 236)};
 
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
 } // namespace
 
 QImage BoardPicture(const Geometry &geometry, const boardgame::BoardLayout &layout)

@@ -2,16 +2,19 @@
 #include "boardgames/topword/topword_window.h"
 
 #include <QPainter>
-#include <QTextStream>
 
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/tile_rect.h"
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 #include "boardgames/topword/topword_painting.h"
 #include "framework/core/code_page_text.h"
 #include "framework/widgets/config_dialog.h"
 #include "framework/widgets/page_canvas.h"
+
+using boardgame_ui::ToQRect;
 
 namespace {
 // The look of a board-game window that TopWord keeps as it is but for
@@ -24,17 +27,13 @@ const boardgame_ui::BoardGameLook kLook{.kind = GameKindCode::TopWord,
                                         .wordKey = &TFtopword::AcceptedWordKey,
                                         .shuffleReturnsLaidTiles = true};
 
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
 } // namespace
 
 TFtopword::TFtopword(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, kLook, std::make_unique<topword::Game>(1), std::make_unique<topword_ui::Geometry>(),
-                  dictionaryFile)
+    : BoardGameWindow(parent, kLook, std::make_unique<topword::Game>(1),
+                      std::make_unique<topword_ui::Geometry>(), dictionaryFile)
 {
-    Pnl_ctrl->SetCapitals(true);
+    Pnl_ctrl()->SetCapitals(true);
     FollowGame();
     Start();
 }
@@ -54,9 +53,8 @@ void TFtopword::FollowGame()
     auto &geometry = static_cast<topword_ui::Geometry &>(MutableGeometry());
     geometry.Set(TopGame().BoardSize(), Game().PlayerCount());
     TopGame().SetBagArea(geometry.BagArea());
-    Game().SetPlaces(&geometry);
     LaidOut();
-    Surface->RebuildBackground();
+    Surface()->RebuildBackground();
 }
 
 void TFtopword::Configured()
@@ -66,13 +64,10 @@ void TFtopword::Configured()
     FollowGame();
 }
 
-bool TFtopword::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+void TFtopword::GameLoaded()
 {
-    const bool loaded = TFBoardGame::LoadGame(reader, fileName);
-    // The board size read (or the new game's after a damaged file).
     FollowGame();
     Redraw();
-    return loaded;
 }
 
 QImage TFtopword::MakeBoardPicture() const
@@ -88,7 +83,7 @@ void TFtopword::DrawTileFace(QPainter &painter, const QRect &rect, const boardga
 
 void TFtopword::DrawPanels(QPainter &painter) const
 {
-    TFBoardGame::DrawPanels(painter);
+    BoardGameWindow::DrawPanels(painter);
     // The line before the latest under each player's last move, in grey.
     painter.setFont(boardgame_ui::PixelFont(11, false));
     painter.setPen(QColor(128, 128, 128));
@@ -105,15 +100,7 @@ void TFtopword::DrawPanels(QPainter &painter) const
     painter.drawLine(bag.topRight(), bag.bottomLeft());
 }
 
-void TFtopword::ExportText(QTextStream &out)
-{
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : TopGame().ReportLines())
-        out << FromCodePage(line) << '\n';
-}
-
 void TFtopword::PrintPage(int target, PageCanvas &canvas)
 {
-    PrintBoardPage(target, canvas, BoardArea(), {QStringLiteral("Arial"), 10, FontBold});
+    File().PrintBoardPage(target, canvas, BoardArea(), {QStringLiteral("Arial"), 10, FontBold});
 }

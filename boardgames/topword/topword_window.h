@@ -9,7 +9,7 @@
 #include "boardgames/topword/topword_game.h"
 #include "boardgames/topword/topword_geometry.h"
 
-class TFtopword : public TFBoardGame {
+class TFtopword : public boardgame_ui::BoardGameWindow {
     Q_OBJECT
 public:
     // dictionaryFile: the dictionary the window opens read only; empty for
@@ -29,13 +29,13 @@ public:
     void DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
                       const boardgame_ui::TileLook &look) const override;
     void DrawPanels(QPainter &painter) const override;
-    bool LoadGame(savefile::TypedReader &reader, const QString &fileName) override;
-    void ExportText(QTextStream &out) override;
     void PrintPage(int target, PageCanvas &canvas) override;
 
 protected:
     // The board size and the players chosen in the settings.
     void Configured() override;
+    // The board size read (or the new game's after a damaged file).
+    void GameLoaded() override;
 
 private:
     // The geometry follows the game's board and players.

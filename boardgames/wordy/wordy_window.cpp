@@ -2,8 +2,8 @@
 #include "boardgames/wordy/wordy_window.h"
 
 #include <QDateTime>
-#include <QTextStream>
 
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/wordy/wordy_game.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_page.h"
@@ -30,8 +30,8 @@ boardgame_ui::BoardGameLook WordyLook()
 } // namespace
 
 TFWordy::TFWordy(QWidget *parent, const QString &dictionaryFile)
-    : TFBoardGame(parent, WordyLook(), std::make_unique<wordy::Game>(1),
-                  std::make_unique<wordy_ui::Geometry>(), dictionaryFile)
+    : BoardGameWindow(parent, WordyLook(), std::make_unique<wordy::Game>(1),
+                      std::make_unique<wordy_ui::Geometry>(), dictionaryFile)
 {
     Start();
 }
@@ -61,19 +61,11 @@ void TFWordy::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame
         wordy_ui::DrawTile(painter, rect, tile.Letter, tile.Value, tile.IsJoker, look);
 }
 
-void TFWordy::ExportText(QTextStream &out)
-{
-    TFLudorine::ExportText(out);
-    Config().ExportSettingsText(out);
-    for (const std::string &line : Game().ReportLines())
-        out << FromCodePage(line) << '\n';
-}
-
 void TFWordy::PrintPage(int target, PageCanvas &canvas)
 {
     const bool wasPaused = Paused;
     Paused = true;
-    wordy_ui::PrintPage(target, canvas, BoardArea(), Title, PlayerLines(), MoveLines(),
+    wordy_ui::PrintPage(target, canvas, BoardArea(), Title, File().PlayerLines(), File().MoveLines(),
                         QDateTime::currentDateTime());
     Paused = wasPaused;
 }

@@ -6,7 +6,7 @@
 // its own printed page.
 #include "boardgames/family/window/board_game_window.h"
 
-class TFWordy : public TFBoardGame {
+class TFWordy : public boardgame_ui::BoardGameWindow {
     Q_OBJECT
 public:
     // dictionaryFile: the dictionary the window opens read only; empty for
@@ -21,6 +21,5 @@ public:
     QImage MakeBoardPicture() const override;
     void DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,
                       const boardgame_ui::TileLook &look) const override;
-    void ExportText(QTextStream &out) override;
     void PrintPage(int target, PageCanvas &canvas) override;
 };

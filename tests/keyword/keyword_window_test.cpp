@@ -38,9 +38,9 @@ TEST_F(KeyWordWindowTest, TheFirstWordIsLaidOnTheCrossWithTheMouse)
 {
     TFCle &w = Start({0, 5}, 4);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Keyword"));
-    EXPECT_TRUE(w.Pnl_ctrl->BT_val->isVisibleTo(&w));
-    EXPECT_FALSE(w.Pnl_ctrl->Coord1->isVisibleTo(&w));
-    EXPECT_EQ(w.Pnl_ctrl->BT_val->objectName(), QStringLiteral("bvalide"));
+    EXPECT_TRUE(w.Pnl_ctrl()->BT_val->isVisibleTo(&w));
+    EXPECT_FALSE(w.Pnl_ctrl()->Coord1->isVisibleTo(&w));
+    EXPECT_EQ(w.Pnl_ctrl()->BT_val->objectName(), QStringLiteral("bvalide"));
     const int player = w.Game().CurrentPlayer;
     w.KeyGame().KeyCandidates = {"CLE"};
     w.KeyGame().KeyIndex = 0;

@@ -183,7 +183,7 @@ TEST(Rack, SwapSlotsMovesBothTilesAtOnceAndKeepsAnEmptySlot)
     EXPECT_EQ(game.RackTile(1, 3), a);
     EXPECT_EQ(a->Slot, 3);
     EXPECT_EQ(c->Bounds, c->Target);
-    EXPECT_FALSE(a->Moving);
+    EXPECT_EQ(a->Bounds, a->Target);
     // Into an empty slot.
     game.SwapSlots(1, 3, 6);
     EXPECT_EQ(game.RackTile(1, 3), nullptr);

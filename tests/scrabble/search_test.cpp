@@ -276,7 +276,7 @@ TEST(TileMotion, StepsTowardItsTarget)
         ++steps;
     EXPECT_EQ(steps, (576 + 14) / 15); // 15 pixels at most per step on each axis
     EXPECT_EQ(tile.Bounds, tile.Target);
-    EXPECT_FALSE(tile.Moving);
+    EXPECT_FALSE(tile.Step()); // at rest
     EXPECT_TRUE(tile.HitTest(tile.Bounds.Left + 1, tile.Bounds.Top + 1));
     EXPECT_FALSE(tile.HitTest(tile.Bounds.Left, tile.Bounds.Top + 1));
 }

@@ -4,8 +4,10 @@
 // store and the generated dictionary, with the Configuration dialog answered
 // by the test, driven tick by tick; moves are played by square and slot
 // through the window's own geometry.
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/list_panel.h"
+#include "boardgames/family/window/tile_views.h"
 #include "boardgames/scrabble/scrabble_window.h"
 #include "framework/core/tick_driver.h"
 #include "framework/savefile/typed_stream.h"
@@ -37,7 +39,7 @@ inline bool JokerPlayed(const boardgame::BoardGame &game)
 }
 
 // Every tile and score of two games agree.
-inline void ExpectSameGame(const TFBoardGame &a, const TFBoardGame &b)
+inline void ExpectSameGame(const boardgame_ui::BoardGameWindow &a, const boardgame_ui::BoardGameWindow &b)
 {
     const boardgame::BoardGame &x = a.Game();
     const boardgame::BoardGame &y = b.Game();
@@ -89,7 +91,7 @@ protected:
         window->show();
         window->activateWindow(); // the keyboard goes where a user's would
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        RunUntil([this] { return window->Driver.Phase == 1 || window->Driver.Phase == 11; });
+        RunUntil([this] { return window->Driver().Phase == 1 || window->Driver().Phase == 11; });
         Settle();
         return *window;
     }
@@ -117,9 +119,9 @@ protected:
         window_tests::FireTicksUntil(
             w,
             [&w] {
-                const int phase = w.Driver.Phase;
-                return !TilesInFlight(w) && w.Driver.PendingCommands.empty() &&
-                       ((phase == 1 && w.Driver.Step == 1) || phase == 11 || phase == -2);
+                const int phase = w.Driver().Phase;
+                return !TilesInFlight(w) && w.Driver().PendingCommands.empty() &&
+                       ((phase == 1 && w.Driver().Step == 1) || phase == 11 || phase == -2);
             },
             2000);
     }
@@ -133,7 +135,7 @@ protected:
     {
         Start({5, 0}, seed);
         ASSERT_TRUE(RunUntil([this] { return window->Game().MoveCount() == 1; }, 2000));
-        ASSERT_EQ(window->Driver.Phase, 0) << "the move is played, its deal to come";
+        ASSERT_EQ(window->Driver().Phase, 0) << "the move is played, its deal to come";
         window->Modified = false;
         auto back = Reopened();
         EXPECT_TRUE(window->Modified) << "the deal saving made";
@@ -141,7 +143,7 @@ protected:
         back->Game().random.Reseed(987654321);
         Settle();
         SettleWindow(*back);
-        ASSERT_TRUE(back->Driver.WaitingForHuman());
+        ASSERT_TRUE(back->Driver().WaitingForHuman());
         const boardgame::BoardGame &shown = window->Game();
         const boardgame::BoardGame &reopened = back->Game();
         EXPECT_EQ(reopened.CurrentPlayer, 2);
@@ -155,7 +157,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return window->Game().MoveCount() == 1; }, 2000));
         window->Modified = false;
         Settle();
-        ASSERT_TRUE(window->Driver.WaitingForHuman());
+        ASSERT_TRUE(window->Driver().WaitingForHuman());
         EXPECT_TRUE(window->Modified);
     }
 
@@ -173,8 +175,8 @@ protected:
                 game.EmptyRack(p);
             game.Players[std::size_t(p - 1)].Score = p <= 2 ? 140 : 139;
         }
-        window->Driver.GoToPhase(0, window->Now());
-        window->Driver.Step = 2;
+        window->Driver().GoToPhase(0, window->Now());
+        window->Driver().Step = 2;
         window->GameOver = true;
         ASSERT_TRUE(RunUntil([this] { return window->Finished(); }, 2000));
         const int points = game.Player(1).Score;
@@ -236,7 +238,7 @@ protected:
     void Validate()
     {
         window->BTvaliderClick();
-        RunUntil([this] { return window->Driver.Step != 2; }, 200);
+        RunUntil([this] { return window->Driver().Step != 2; }, 200);
     }
 
     // The current player's rack becomes these letters, each tile in place.
@@ -276,7 +278,7 @@ protected:
     // Drags with the mouse from one point of the surface to another.
     void Drag(const QPoint &from, const QPoint &to)
     {
-        QWidget *surface = window->Surface;
+        QWidget *surface = window->Surface();
         QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(surface, (from + to) / 2);
         QTest::mouseMove(surface, to);
@@ -296,13 +298,13 @@ protected:
         do {
             Start({5, 3}, ++seed);
             RunUntil(
-                [this] { return window_tests::JokerPlayed(window->Game()) || window->Driver.Phase == -2; },
+                [this] { return window_tests::JokerPlayed(window->Game()) || window->Driver().Phase == -2; },
                 60000);
         } while (!window_tests::JokerPlayed(window->Game()) || window->GameOver);
-        RunUntil([this] { return window->Driver.Phase == 11 && window->Driver.Step == 0; }, 1000);
+        RunUntil([this] { return window->Driver().Phase == 11 && window->Driver().Step == 0; }, 1000);
         ASSERT_TRUE(WriteGameFile(*window, base + QStringLiteral("_joker.Ldr"), when));
         Start({5, 4, 2}, 3001);
-        ASSERT_TRUE(RunUntil([this] { return window->Driver.Phase == -2; }, 60000));
+        ASSERT_TRUE(RunUntil([this] { return window->Driver().Phase == -2; }, 60000));
         ASSERT_TRUE(WriteGameFile(*window, base + QStringLiteral("_finished.Ldr"), when));
     }
 

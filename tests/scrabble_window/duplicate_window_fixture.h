@@ -4,7 +4,7 @@
 // dictionary, with the Configuration dialog answered by the test and the
 // ticks driven by the test.
 #include "boardgames/duplicate/duplicate_window.h"
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/list_panel.h"
 #include "framework/core/tick_driver.h"
 #include "framework/widgets/config_dialog.h"
 #include "support/scripted_dialogs.h"

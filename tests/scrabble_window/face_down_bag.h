@@ -14,7 +14,7 @@
 
 namespace window_tests {
 
-inline void ExpectBagFaceDown(TFBoardGame &window)
+inline void ExpectBagFaceDown(boardgame_ui::BoardGameWindow &window)
 {
     const std::vector<boardgame::TJeton *> &bag = window.Game().Bag();
     ASSERT_GE(bag.size(), 2u);

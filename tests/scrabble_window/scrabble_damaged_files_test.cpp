@@ -137,8 +137,8 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
              first.Col = 15;
              first.Row = 15;
          }},
-        {"phase the turn driver does not know", [&] { source->Driver.Phase = 7; }},
-        {"step the turn driver does not know", [&] { source->Driver.Step = 3; }},
+        {"phase the turn driver does not know", [&] { source->Driver().Phase = 7; }},
+        {"step the turn driver does not know", [&] { source->Driver().Step = 3; }},
     };
     const QDateTime when(QDate(2026, 3, 14), QTime(15, 9, 26));
     int n = 0;
@@ -147,7 +147,7 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
         const boardgame::Tcoup first0 = first, second0 = second, third0 = third;
         const char letter = played->Letter;
         const int value = played->Value;
-        const int phase = source->Driver.Phase, step = source->Driver.Step;
+        const int phase = source->Driver().Phase, step = source->Driver().Step;
         damage.apply();
         const QString path = SavedAs(*source, QStringLiteral("abime%1.Ldr").arg(++n));
         first = first0;
@@ -158,8 +158,8 @@ TEST_F(ScrabbleDamagedFilesTest, TilesMovesAndPhasesThatBreakTheGameAreRefused)
         played->Value = value;
         racked->State = boardgame::OnRack;
         racked->Owner = 2;
-        source->Driver.Phase = phase;
-        source->Driver.Step = step;
+        source->Driver().Phase = phase;
+        source->Driver().Step = step;
         dialogs->asked.clear();
         EXPECT_EQ(Open(path), nullptr);
         EXPECT_EQ(dialogs->Texts("message"), QStringList{FormatMessage(path)});
@@ -197,8 +197,8 @@ TEST_F(ScrabbleMutatedFilesTest, MutatedFixturesLoadOrAreRefusedAndThenPlaySafel
             const std::vector<boardgame::Tcoup> candidates = game.GenerateMoves(search, game.CurrentPlayer);
             EXPECT_FALSE(candidates.empty()); // a pass at least
             window->ProposeMoves();
-            if (window->Proposals->List->count() > 0)
-                window->ProposalChosen(window->Proposals->List->count() - 1);
+            if (window->Proposals()->List->count() > 0)
+                window->ProposalChosen(window->Proposals()->List->count() - 1);
             window->BTvaliderClick();
             for (int tick = 0; tick < 80 && game.MoveCount() == moves && !window->GameOver; ++tick)
                 window->Ticks()->fire();

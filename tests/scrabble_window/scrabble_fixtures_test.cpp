@@ -63,8 +63,8 @@ TEST_F(ScrabbleFixturesTest, JustStartedGameWaitsForTheFirstHumanMove)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral("Scrabble (") + Fixture("classic_started.Ldr") + QLatin1Char(')'));
-    EXPECT_EQ(w->Driver.Phase, 1);
-    EXPECT_EQ(w->Driver.Step, 1);
+    EXPECT_EQ(w->Driver().Phase, 1);
+    EXPECT_EQ(w->Driver().Step, 1);
     EXPECT_FALSE(w->GameOver);
     EXPECT_EQ(w->Game().MoveCount(), 0);
     EXPECT_EQ(w->Game().PlayerCount(), 2);
@@ -73,7 +73,7 @@ TEST_F(ScrabbleFixturesTest, JustStartedGameWaitsForTheFirstHumanMove)
     EXPECT_EQ(w->Game().BagSize(), 102 - 14);
     EXPECT_EQ(w->Game().RackText(1), FIXTURE_STARTED_RACK1);
     EXPECT_EQ(w->Game().RackText(2), FIXTURE_STARTED_RACK2);
-    EXPECT_TRUE(w->Pnl_ctrl->isVisibleTo(w));
+    EXPECT_TRUE(w->Pnl_ctrl()->isVisibleTo(w));
     EXPECT_EQ(w->Game().Tiles().size(), 102u);
 }
 
@@ -82,11 +82,11 @@ TEST_F(ScrabbleFixturesTest, MidGameHasItsJokerHistoryAndScores)
     TFScrabble *w = Open("classic_joker.Ldr");
     ASSERT_NE(w, nullptr);
     const boardgame::BoardGame &game = w->Game();
-    EXPECT_EQ(w->Driver.Phase, 11);
-    EXPECT_EQ(w->Driver.Step, 0);
+    EXPECT_EQ(w->Driver().Phase, 11);
+    EXPECT_EQ(w->Driver().Step, 0);
     EXPECT_EQ(game.MoveCount(), FIXTURE_JOKER_MOVES);
-    ASSERT_EQ(w->HistoryPanel->List->count(), FIXTURE_JOKER_MOVES);
-    EXPECT_EQ(w->HistoryPanel->List->item(0)->text(), QString::fromUtf8(FIXTURE_JOKER_LINE1));
+    ASSERT_EQ(w->HistoryPanel()->List->count(), FIXTURE_JOKER_MOVES);
+    EXPECT_EQ(w->HistoryPanel()->List->item(0)->text(), QString::fromUtf8(FIXTURE_JOKER_LINE1));
     const boardgame::TJeton *joker = nullptr;
     for (int col = 1; col <= 15; ++col)
         for (int row = 1; row <= 15; ++row)
@@ -113,7 +113,7 @@ TEST_F(ScrabbleFixturesTest, FinishedGameEndsWithItsAdjustments)
     ASSERT_NE(w, nullptr);
     const boardgame::BoardGame &game = w->Game();
     EXPECT_TRUE(w->GameOver);
-    EXPECT_EQ(w->Driver.Phase, -2);
+    EXPECT_EQ(w->Driver().Phase, -2);
     EXPECT_EQ(game.PlayerCount(), 3);
     EXPECT_EQ(game.BagSize(), 0);
     EXPECT_EQ(game.MoveCount(), FIXTURE_FINISHED_MOVES);
@@ -121,7 +121,7 @@ TEST_F(ScrabbleFixturesTest, FinishedGameEndsWithItsAdjustments)
     for (int p = 1; p <= 3; ++p)
         EXPECT_EQ(w->Config().Players[p].Score, HistorySum(game, p));
     EXPECT_EQ(w->Config().Players[1].Score, FIXTURE_FINISHED_SCORE1);
-    EXPECT_FALSE(w->Pnl_ctrl->isVisibleTo(w));
+    EXPECT_FALSE(w->Pnl_ctrl()->isVisibleTo(w));
     // Its text export reads the whole game.
     const QByteArray bytes = TextExportBytes(*w, kSaved);
     const QString text = FromCodePage(std::string_view(bytes.constData(), std::size_t(bytes.size())));
@@ -142,8 +142,8 @@ TEST_F(ScrabbleFixturesTest, NewGameMenuOpensTheWindowWithItsMenuAndHelp)
     // Opened at a size that shows the proposals and history panels beside
     // the game surface.
     QApplication::processEvents();
-    EXPECT_TRUE(w->rect().contains(w->Proposals->geometry())) << w->width() << "x" << w->height();
-    EXPECT_TRUE(w->rect().contains(w->HistoryPanel->geometry()));
+    EXPECT_TRUE(w->rect().contains(w->Proposals()->geometry())) << w->width() << "x" << w->height();
+    EXPECT_TRUE(w->rect().contains(w->HistoryPanel()->geometry()));
     EXPECT_EQ(w->GameKind, GameKindCode::Scrabble);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Scrabble"));
     EXPECT_EQ(form->ActiveGameWindow(), w);

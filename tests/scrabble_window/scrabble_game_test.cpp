@@ -69,17 +69,17 @@ int PenaltyTotal(const boardgame::BoardGame &game)
 TEST_F(ScrabbleWindowTest, FourComputersPlayToTheEndWithTheAdjustments)
 {
     TFScrabble &w = Start({5, 4, 3, 1}, 11);
-    ASSERT_TRUE(RunUntil([&] { return w.Driver.Phase == -2; }, 60000));
+    ASSERT_TRUE(RunUntil([&] { return w.Driver().Phase == -2; }, 60000));
     EXPECT_TRUE(w.GameOver);
-    EXPECT_TRUE(w.IsGameOver());
+    EXPECT_TRUE(w.Game().IsGameOver());
     const auto &history = w.Game().History();
     ASSERT_GT(history.size(), 10u);
     // The moves, then "Scores finaux :" and one line per player, best first.
-    ASSERT_EQ(w.HistoryPanel->List->count(), int(history.size()) + 5);
-    EXPECT_EQ(w.HistoryPanel->List->item(int(history.size()))->text(), QStringLiteral("Scores finaux :"));
+    ASSERT_EQ(w.HistoryPanel()->List->count(), int(history.size()) + 5);
+    EXPECT_EQ(w.HistoryPanel()->List->item(int(history.size()))->text(), QStringLiteral("Scores finaux :"));
     int best = 0, previous = 1 << 30;
     for (int rank = 1; rank <= 4; ++rank) {
-        const QString line = w.HistoryPanel->List->item(int(history.size()) + rank)->text();
+        const QString line = w.HistoryPanel()->List->item(int(history.size()) + rank)->text();
         const int score = line.section(QStringLiteral(" : "), 1).section(QLatin1Char(' '), 0, 0).toInt();
         EXPECT_TRUE(line.startsWith(QStringLiteral("%1. ").arg(rank))) << line.toStdString();
         EXPECT_LE(score, previous) << line.toStdString();
@@ -98,7 +98,7 @@ TEST_F(ScrabbleWindowTest, FourComputersPlayToTheEndWithTheAdjustments)
                                 .arg(best);
     EXPECT_EQ(dialogs->Texts(QStringLiteral("message")), QStringList{victory});
     EXPECT_EQ(w.VictoryText(), victory);
-    EXPECT_FALSE(w.Pnl_ctrl->isVisible());
+    EXPECT_FALSE(w.Pnl_ctrl()->isVisible());
 
     // The adjustments close the history: a penalty per player holding
     // tiles, and the bonus of their total for the one who went out.
@@ -138,9 +138,9 @@ TEST_F(ScrabbleWindowTest, FourComputersPlayToTheEndWithTheAdjustments)
     // A finished game ignores the mouse.
     const QPoint slot = SlotPoint(1, 1);
     Drag(slot, SquarePoint(1, 1));
-    EXPECT_EQ(w.DraggedTile, nullptr);
+    EXPECT_EQ(w.DraggedTile(), nullptr);
     Tick(5);
-    EXPECT_EQ(int(w.Game().History().size()) + 5, w.HistoryPanel->List->count());
+    EXPECT_EQ(int(w.Game().History().size()) + 5, w.HistoryPanel()->List->count());
     EXPECT_EQ(dialogs->Texts(QStringLiteral("message")).size(), 1) << "the end is told once";
     w.resize(w.sizeHint());
     w.ToggleHistory();
@@ -156,8 +156,8 @@ TEST_F(ScrabbleWindowTest, SavedMidGameReopensWithEveryTileScoreLineAndPhase)
     Validate();
     RunUntil([&] { return w.Game().MoveCount() == 2; });
     Settle();
-    ASSERT_EQ(w.Driver.Phase, 1);
-    ASSERT_EQ(w.Driver.Step, 1);
+    ASSERT_EQ(w.Driver().Phase, 1);
+    ASSERT_EQ(w.Driver().Step, 1);
     w.ToggleHistory();
     Drag(SlotPoint(1, 1), SquarePoint(1, 1));
     Drag(SlotPoint(1, 2), SquarePoint(2, 1));
@@ -181,23 +181,23 @@ TEST_F(ScrabbleWindowTest, SavedMidGameReopensWithEveryTileScoreLineAndPhase)
         EXPECT_EQ(TileText(a.Bag()[std::size_t(i)]), TileText(b.Bag()[std::size_t(i)]));
     // The tile laid this turn is one object, on its square and in its slot.
     EXPECT_EQ(b.At(1, 1), b.RackTile(1, 1));
-    ASSERT_EQ(again->HistoryPanel->List->count(), 2);
+    ASSERT_EQ(again->HistoryPanel()->List->count(), 2);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(again->HistoryPanel->List->item(i)->text(), w.HistoryPanel->List->item(i)->text());
+        EXPECT_EQ(again->HistoryPanel()->List->item(i)->text(), w.HistoryPanel()->List->item(i)->text());
     for (int p = 1; p <= 2; ++p) {
         EXPECT_EQ(again->Config().Players[p].Score, w.Config().Players[p].Score);
         EXPECT_EQ(again->Config().Players[p].Name, w.Config().Players[p].Name);
         EXPECT_EQ(b.Player(p).LastMoveText, a.Player(p).LastMoveText);
     }
-    EXPECT_EQ(again->Driver.Phase, 1);
-    EXPECT_EQ(again->Driver.Step, 1);
+    EXPECT_EQ(again->Driver().Phase, 1);
+    EXPECT_EQ(again->Driver().Step, 1);
     EXPECT_FALSE(again->Modified);
     EXPECT_EQ(again->windowTitle(), QStringLiteral("Scrabble (/tmp/partie.Ldr)"));
-    EXPECT_EQ(again->Pnl_ctrl->Mot->text(), w.Pnl_ctrl->Mot->text());
-    EXPECT_TRUE(again->Pnl_ctrl->isVisibleTo(again.get()));
+    EXPECT_EQ(again->Pnl_ctrl()->Mot->text(), w.Pnl_ctrl()->Mot->text());
+    EXPECT_TRUE(again->Pnl_ctrl()->isVisibleTo(again.get()));
     // The reopened game goes on.
-    again->Pnl_ctrl->Clear();
-    again->Pnl_ctrl->Coord1->setText(QStringLiteral("P"));
+    again->Pnl_ctrl()->Clear();
+    again->Pnl_ctrl()->Coord1->setText(QStringLiteral("P"));
     dialogs->answers = {Answer::Yes};
     again->BTvaliderClick();
     for (int i = 0; i < 400 && again->Game().MoveCount() < 4; ++i)
@@ -208,14 +208,14 @@ TEST_F(ScrabbleWindowTest, SavedMidGameReopensWithEveryTileScoreLineAndPhase)
 TEST_F(ScrabbleWindowTest, GameSavedDuringAComputerTurnSearchesAgain)
 {
     TFScrabble &w = Start({5, 5}, 3);
-    ASSERT_EQ(w.Driver.Phase, 11);
-    RunUntil([&] { return w.Driver.Phase == 11 && w.Driver.Step == 1; });
+    ASSERT_EQ(w.Driver().Phase, 11);
+    RunUntil([&] { return w.Driver().Phase == 11 && w.Driver().Step == 1; });
     bool ok = false;
     auto again = Reopen(SavedGameBytes(w, QDateTime::currentDateTime()), &ok);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(again->Driver.Phase, 11);
-    EXPECT_EQ(again->Driver.Step, 0);
-    EXPECT_TRUE(again->Candidates.empty());
+    EXPECT_EQ(again->Driver().Phase, 11);
+    EXPECT_EQ(again->Driver().Step, 0);
+    EXPECT_TRUE(again->Candidates().empty());
     for (int i = 0; i < 200 && again->Game().MoveCount() == 0; ++i)
         again->Ticks()->fire();
     ASSERT_EQ(again->Game().MoveCount(), 1);
@@ -231,7 +231,7 @@ TEST_F(ScrabbleWindowTest, TextExportHasTheBoardAndTheMoves)
 {
     TFScrabble &w = Start({0, 0});
     SetRack(1, "MOTABCD");
-    w.Pnl_ctrl->SetFields({"H", "7", "mot", ""});
+    w.Pnl_ctrl()->SetFields({"H", "7", "mot", ""});
     Validate();
     const QString text = QString::fromUtf8(TextExportBytes(w, QDateTime::currentDateTime()));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -272,7 +272,7 @@ TEST_F(ScrabbleWindowTest, PrintedPageShowsTheBoardPlayersAndMoves)
 {
     TFScrabble &w = Start({0, 0});
     SetRack(1, "MOTABCD");
-    w.Pnl_ctrl->SetFields({"H", "7", "MOT", ""});
+    w.Pnl_ctrl()->SetFields({"H", "7", "MOT", ""});
     Validate();
     Settle();
 

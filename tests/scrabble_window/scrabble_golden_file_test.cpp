@@ -98,8 +98,8 @@ protected:
             config.Players[n].TimeMs = kTimes[n - 1];
         }
         ASSERT_EQ(config.CurrentPlayer, 2);
-        window->Driver.Phase = 11;
-        window->Driver.Step = 0;
+        window->Driver().Phase = 11;
+        window->Driver().Step = 0;
         for (const auto &tile : game.Tiles())
             tile->Bounds = tile->Target;
     }
@@ -146,8 +146,8 @@ TEST_F(ScrabbleGoldenFileTest, ASavedGameHasTheLayoutOfTheGoldenFile)
     const boardgame::BoardGame &game = window->Game();
     const TFconfig &config = window->Config();
     // The numbers that sit side by side in the file differ from one another.
-    std::vector<int> numbers = {config.PlayerCount,   config.CurrentPlayer, ToInt(window->GameKind),
-                                window->Driver.Phase, window->Driver.Step,  game.MoveCount(),
+    std::vector<int> numbers = {config.PlayerCount,     config.CurrentPlayer,  ToInt(window->GameKind),
+                                window->Driver().Phase, window->Driver().Step, game.MoveCount(),
                                 game.BagSize()};
     for (int n = 1; n <= 4; ++n) {
         numbers.push_back(config.Players[n].Score);
@@ -193,8 +193,8 @@ TEST_F(ScrabbleGoldenOpenTest, TheGoldenFileOpensWithItsKnownState)
             sum += move->Player == n ? move->Score : 0;
         EXPECT_EQ(config.Players[n].Score, sum);
     }
-    EXPECT_EQ(w->Driver.Phase, 11);
-    EXPECT_EQ(w->Driver.Step, 0);
+    EXPECT_EQ(w->Driver().Phase, 11);
+    EXPECT_EQ(w->Driver().Step, 0);
     EXPECT_EQ(game.MoveCount(), 5);
     EXPECT_EQ(game.BagSize(), 102 - 28 - 4);
     EXPECT_EQ(game.RackText(3), "EIA");
@@ -203,7 +203,7 @@ TEST_F(ScrabbleGoldenOpenTest, TheGoldenFileOpensWithItsKnownState)
     EXPECT_TRUE(game.At(11, 9)->IsJoker);
     EXPECT_EQ(game.At(11, 9)->Move, game.History()[2].get());
     // The names come back with their signs in the history and the export.
-    EXPECT_EQ(w->HistoryPanel->List->item(1)->text().toStdString(), "2 CRAIETO  8 H CRAIE 8 pts. (Œdipe)");
+    EXPECT_EQ(w->HistoryPanel()->List->item(1)->text().toStdString(), "2 CRAIETO  8 H CRAIE 8 pts. (Œdipe)");
     const QByteArray text = TextExportBytes(*w, kSaved);
     EXPECT_TRUE(text.contains("3 L’€uro : ")) << text.toStdString();
     EXPECT_TRUE(text.contains("2 Œdipe")) << text.toStdString();
@@ -229,5 +229,5 @@ TEST_F(ScrabbleGoldenOpenTest, NamesWithFrenchSignsComeBackFromASavedGame)
     EXPECT_EQ(reopened->Config().Players[4].Name, QStringLiteral("Bœuf « l’Œil » 5 €"));
     EXPECT_EQ(reopened->Config().Players[1].Name, QStringLiteral("Hélène à l’été"));
     EXPECT_EQ(reopened->Config().Players[2].Name, QStringLiteral("Œdipe"));
-    EXPECT_TRUE(reopened->HistoryPanel->List->item(0)->text().endsWith(QStringLiteral("(Hélène à l’été)")));
+    EXPECT_TRUE(reopened->HistoryPanel()->List->item(0)->text().endsWith(QStringLiteral("(Hélène à l’été)")));
 }

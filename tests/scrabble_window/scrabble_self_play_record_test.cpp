@@ -12,7 +12,7 @@ protected:
     std::string WindowRecord(const std::vector<int> &levels, std::uint64_t seed)
     {
         TFScrabble &w = Start(levels, seed);
-        EXPECT_TRUE(RunUntil([&] { return w.Driver.Phase == -2; }, 60000));
+        EXPECT_TRUE(RunUntil([&] { return w.Driver().Phase == -2; }, 60000));
         std::vector<int> scores;
         for (int p = 1; p <= w.Game().PlayerCount(); ++p)
             scores.push_back(w.Game().Player(p).Score);

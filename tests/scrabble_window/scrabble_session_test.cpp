@@ -74,7 +74,7 @@ protected:
 
     static bool HumanWaits(TFScrabble *w)
     {
-        return w->Driver.Phase == 1 && w->Driver.Step == 1 && w->Driver.PendingCommands.empty() &&
+        return w->Driver().Phase == 1 && w->Driver().Step == 1 && w->Driver().PendingCommands.empty() &&
                w->CurrentIsHuman();
     }
 
@@ -86,7 +86,7 @@ protected:
             return false;
         const int moves = w->Game().MoveCount();
         dialogs->answers.push_back(Answer::Yes);
-        w->Pnl_ctrl->Clear();
+        w->Pnl_ctrl()->Clear();
         w->BTvaliderClick();
         return RunUntil(
             w, [&] { return w->Game().MoveCount() == moves + 1; }, 400);
@@ -208,7 +208,7 @@ TEST_F(ScrabbleSessionTest, NewGameInAWindowFromAFileHasNoNameAndLeavesTheFileAl
     ASSERT_TRUE(form->FileSaveAs(w));
     const QByteArray saved = Contents(path);
 
-    w->MnouvellePartie->trigger();
+    w->MnouvellePartie()->trigger();
     EXPECT_EQ(w->FileName, TFLudorine::UnnamedFile());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Scrabble"));
     ExpectPlayable(w, "the new game");
@@ -222,7 +222,7 @@ TEST_F(ScrabbleSessionTest, NewGameInAWindowFromAFileHasNoNameAndLeavesTheFileAl
     EXPECT_EQ(Contents(path), saved);
 
     // The closing question for a new game after a loaded one names no file.
-    w->MnouvellePartie->trigger();
+    w->MnouvellePartie()->trigger();
     ExpectPlayable(w, "another new game");
     dialogs->answers = {Answer::No};
     dialogs->asked.clear();

@@ -10,7 +10,7 @@ TEST_F(ScrabbleWindowTest, ATieAtTheTopIsAnnouncedAsATie)
 {
     ExpectATieAnnouncedAsATie();
     // The final scores in the history name both, in playing order.
-    const QListWidget *history = window->HistoryPanel->List;
+    const QListWidget *history = window->HistoryPanel()->List;
     ASSERT_GE(history->count(), 3);
     EXPECT_EQ(history->item(history->count() - 3)->text(),
               QStringLiteral("1. %1 : 140 points").arg(window->Config().Players[1].Name));
@@ -28,7 +28,7 @@ TEST_F(ScrabbleWindowTest, ASaveRightAfterTheLastMoveLeavesTheEndToTheGame)
     // Nothing is dealt once the game is over: saving leaves the end's steps
     // (the adjustments and the message) to the reopened game.
     TFScrabble &w = Start({5, 5}, 6);
-    ASSERT_TRUE(RunUntil([&] { return w.Driver.Phase == 0 && w.Game().IsGameOver(); }, 60000));
+    ASSERT_TRUE(RunUntil([&] { return w.Driver().Phase == 0 && w.Game().IsGameOver(); }, 60000));
     const int moves = w.Game().MoveCount();
     ASSERT_GT(moves, 20);
     auto back = Reopened();

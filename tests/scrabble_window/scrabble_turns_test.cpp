@@ -14,7 +14,7 @@ TEST_F(ScrabbleWindowTest, HumanClockRunsWhileWaitingAndComputerTimeCoversItsSea
     qint64 now = 1000;
     TFScrabble &w = Start({0, 5});
     w.clock = [&now] { return now; };
-    w.Driver.PhaseStart = now;
+    w.Driver().PhaseStart = now;
     const std::int32_t before = w.Config().Players[1].TimeMs;
     for (int i = 0; i < 10; ++i) {
         now += 50;
@@ -22,11 +22,11 @@ TEST_F(ScrabbleWindowTest, HumanClockRunsWhileWaitingAndComputerTimeCoversItsSea
     }
     EXPECT_EQ(w.Config().Players[1].TimeMs - before, 500);
     // The computer's search takes 1.5 s of the clock: it is counted.
-    w.Pnl_ctrl->Coord1->setText(QStringLiteral("P"));
+    w.Pnl_ctrl()->Coord1->setText(QStringLiteral("P"));
     dialogs->answers = {Answer::Yes};
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
-    RunUntil([&] { return w.Driver.Phase == 11; });
+    RunUntil([&] { return w.Driver().Phase == 11; });
     auto search = w.clock;
     w.clock = [&now] { return now += 1500; };
     RunUntil([&] { return w.Game().MoveCount() == 2; }, 10);
@@ -39,25 +39,25 @@ TEST_F(ScrabbleWindowTest, HumanClockRunsWhileWaitingAndComputerTimeCoversItsSea
 TEST_F(ScrabbleWindowTest, NewGameAsksToSaveThenStartsAgainWithTheConfiguration)
 {
     TFScrabble &w = Start({0, 0});
-    w.Pnl_ctrl->Coord1->setText(QStringLiteral("P"));
+    w.Pnl_ctrl()->Coord1->setText(QStringLiteral("P"));
     dialogs->answers = {Answer::Yes};
     Validate();
     ASSERT_TRUE(w.Modified);
     // Cancel keeps the game.
     dialogs->answers = {Answer::Cancel};
-    w.MnouvellePartie->trigger();
+    w.MnouvellePartie()->trigger();
     EXPECT_EQ(dialogs->Texts(QStringLiteral("question")).last(),
               QStringLiteral("Sauvegarder le contenu de Sans nom ? "));
-    EXPECT_NE(w.Driver.Phase, -1);
+    EXPECT_NE(w.Driver().Phase, -1);
     EXPECT_EQ(w.Game().MoveCount(), 1);
     // No: a new game, set up again.
     dialogs->answers = {Answer::No};
-    w.MnouvellePartie->trigger();
-    EXPECT_EQ(w.Driver.Phase, -1);
-    RunUntil([&] { return w.Driver.Phase == 1 && w.Driver.Step == 1; });
+    w.MnouvellePartie()->trigger();
+    EXPECT_EQ(w.Driver().Phase, -1);
+    RunUntil([&] { return w.Driver().Phase == 1 && w.Driver().Step == 1; });
     EXPECT_EQ(configurations, 2);
     EXPECT_EQ(w.Game().MoveCount(), 0);
-    EXPECT_EQ(w.HistoryPanel->List->count(), 0);
+    EXPECT_EQ(w.HistoryPanel()->List->count(), 0);
     EXPECT_EQ(w.Game().CurrentPlayer, 1);
     EXPECT_EQ(w.Game().BagSize(), 102 - 14);
     EXPECT_EQ(w.Config().Players[1].Score, 0);
@@ -69,7 +69,7 @@ TEST_F(ScrabbleWindowTest, StatusTextsDescribeSquaresBagAndRackTiles)
 {
     TFScrabble &w = Start({0, 0});
     SetRack(1, "MOTABCD");
-    w.Pnl_ctrl->SetFields({"H", "7", "MOT", ""});
+    w.Pnl_ctrl()->SetFields({"H", "7", "MOT", ""});
     Validate();
     Settle();
     const QString centre = w.DescriptionAt(SquarePoint(8, 8));
@@ -115,7 +115,7 @@ TEST_F(ScrabbleWindowTest, AfterTheDealTheStatusBarSaysWhoseTurnItIs)
     TFScrabble &w = Start({0, 0});
     ASSERT_FALSE(status.texts.isEmpty());
     EXPECT_EQ(status.texts.last(), QStringLiteral("Le joueur « Albane » a la main"));
-    w.Pnl_ctrl->Coord1->setText(QStringLiteral("P"));
+    w.Pnl_ctrl()->Coord1->setText(QStringLiteral("P"));
     dialogs->answers = {Answer::Yes};
     Validate();
     Settle();

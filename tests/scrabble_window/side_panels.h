@@ -11,24 +11,26 @@
 #include <QSize>
 #include <vector>
 
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_window.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/list_panel.h"
 
 namespace window_tests {
 
-inline void ExpectHistoryShownAtEveryWidth(TFBoardGame &window, const std::vector<QSize> &sizes)
+inline void ExpectHistoryShownAtEveryWidth(boardgame_ui::BoardGameWindow &window,
+                                           const std::vector<QSize> &sizes)
 {
-    if (!window.HistoryPanel->isVisible())
+    if (!window.HistoryPanel()->isVisible())
         window.ToggleHistory();
     for (const QSize &size : sizes) {
         window.resize(size);
         QApplication::processEvents();
-        const QRect history = window.HistoryPanel->geometry();
-        EXPECT_TRUE(window.HistoryPanel->isVisible()) << size.width();
+        const QRect history = window.HistoryPanel()->geometry();
+        EXPECT_TRUE(window.HistoryPanel()->isVisible()) << size.width();
         EXPECT_TRUE(window.rect().contains(history)) << size.width() << "x" << size.height();
         EXPECT_GE(history.width(), std::min(200, window.width() - 12)) << size.width();
-        if (window.Pnl_ctrl->isVisible() && size.height() >= 500) {
-            EXPECT_FALSE(history.intersects(window.Pnl_ctrl->geometry())) << size.width();
+        if (window.Pnl_ctrl()->isVisible() && size.height() >= 500) {
+            EXPECT_FALSE(history.intersects(window.Pnl_ctrl()->geometry())) << size.width();
         }
     }
 }

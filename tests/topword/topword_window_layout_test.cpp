@@ -49,12 +49,12 @@ protected:
     {
         TFtopword &w = *window;
         w.ProposeMoves();
-        ASSERT_GT(w.Proposals->List->count(), 1);
+        ASSERT_GT(w.Proposals()->List->count(), 1);
         w.ProposalChosen(1); // the first line is the pass
         const int moves = w.Game().MoveCount();
         Validate();
         ASSERT_EQ(w.Game().MoveCount(), moves + 1);
-        ASSERT_TRUE(RunUntil([&] { return w.Game().CurrentPlayer == 1 && w.Driver.Phase == 1; }, 4000));
+        ASSERT_TRUE(RunUntil([&] { return w.Game().CurrentPlayer == 1 && w.Driver().Phase == 1; }, 4000));
         Settle();
     }
 };
@@ -63,19 +63,19 @@ TEST_F(TopWordLayoutTest, MovesTypedInLowerCaseAreShownAndPlayedInCapitals)
 {
     TFtopword &w = Start({0, 5}, 3);
     SetRack(1, "SABLEST");
-    QLineEdit *coord1 = w.Pnl_ctrl->Coord1;
+    QLineEdit *coord1 = w.Pnl_ctrl()->Coord1;
     coord1->setFocus();
     QTest::keyClicks(coord1, QStringLiteral("ek")); // K is no row of the board
-    QTest::keyClicks(w.Pnl_ctrl->Coord2, QStringLiteral("3"));
-    QTest::keyClicks(w.Pnl_ctrl->Mot, QStringLiteral("sables"));
+    QTest::keyClicks(w.Pnl_ctrl()->Coord2, QStringLiteral("3"));
+    QTest::keyClicks(w.Pnl_ctrl()->Mot, QStringLiteral("sables"));
     EXPECT_EQ(coord1->text(), QStringLiteral("E"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("SABLES"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->text(), QStringLiteral("SABLES"));
     // Typed in the middle of a word, a letter stays where it was typed.
-    w.Pnl_ctrl->Mot->setCursorPosition(1);
-    QTest::keyClicks(w.Pnl_ctrl->Mot, QStringLiteral("t"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("STABLES"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->cursorPosition(), 2);
-    QTest::keyClick(w.Pnl_ctrl->Mot, Qt::Key_Backspace);
+    w.Pnl_ctrl()->Mot->setCursorPosition(1);
+    QTest::keyClicks(w.Pnl_ctrl()->Mot, QStringLiteral("t"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->text(), QStringLiteral("STABLES"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->cursorPosition(), 2);
+    QTest::keyClick(w.Pnl_ctrl()->Mot, Qt::Key_Backspace);
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
     EXPECT_EQ(w.Game().History().front()->Text(), "E 3 SABLES 12 pts.");
@@ -116,8 +116,8 @@ TEST_F(TopWordLayoutTest, TheInputPanelHidesNoPanelOnEitherBoard)
                                               : QStringLiteral("topword_input"));
         for (int turn = 1; turn <= 4; ++turn) {
             ASSERT_EQ(w.Game().CurrentPlayer, turn);
-            ASSERT_TRUE(w.Pnl_ctrl->isVisible());
-            const QRect input = w.Pnl_ctrl->geometry();
+            ASSERT_TRUE(w.Pnl_ctrl()->isVisible());
+            const QRect input = w.Pnl_ctrl()->geometry();
             EXPECT_TRUE(QRect(0, 0, g.SurfaceSize().x, g.SurfaceSize().y).contains(input)) << small;
             EXPECT_FALSE(input.intersects(ToQRect(g.BoardPicture()))) << small;
             EXPECT_FALSE(input.intersects(ToQRect(g.BagArea()))) << small;
@@ -126,7 +126,7 @@ TEST_F(TopWordLayoutTest, TheInputPanelHidesNoPanelOnEitherBoard)
             // Each human passes.
             AnswerQuestions(Answer::Yes);
             Validate();
-            ASSERT_TRUE(RunUntil([&] { return w.Driver.Phase == 1 && w.Driver.Step == 1; }, 400));
+            ASSERT_TRUE(RunUntil([&] { return w.Driver().Phase == 1 && w.Driver().Step == 1; }, 400));
             Settle();
         }
     }
@@ -142,7 +142,7 @@ TEST_F(TopWordLayoutTest, TheHumansTwoLastMovesShowUnderTheRack)
     const QString latest = FromCodePage(w.Game().Player(1).LastMoveText);
     EXPECT_TRUE(previous.startsWith(QStringLiteral("0 : "))) << previous.toStdString();
     EXPECT_TRUE(latest.startsWith(QStringLiteral("2 : "))) << latest.toStdString();
-    const QRect input = w.Pnl_ctrl->geometry();
+    const QRect input = w.Pnl_ctrl()->geometry();
     EXPECT_FALSE(input.intersects(ToQRect(w.TopGeometry().Panel(1).lastMove)));
     EXPECT_FALSE(input.intersects(ToQRect(w.TopGeometry().PreviousMoveLine(1))));
     // The grey line shows in the window as drawn with its widgets: blanked,
@@ -163,17 +163,17 @@ TEST_F(TopWordLayoutTest, TheHistoryShowsWholeFromTheSmallestWidthToALargeOne)
     for (int turn = 0; turn < 3; ++turn)
         PlayBestProposal();
     w.ToggleHistory();
-    ASSERT_TRUE(w.Mhisto->isChecked());
+    ASSERT_TRUE(w.Mhisto()->isChecked());
     for (const int width : {w.minimumWidth(), 1000, 1600}) {
         w.resize(width, w.minimumHeight());
         QApplication::processEvents();
         ASSERT_EQ(w.width(), width);
-        const QRect history = w.HistoryPanel->geometry();
-        EXPECT_TRUE(w.HistoryPanel->isVisible()) << width;
+        const QRect history = w.HistoryPanel()->geometry();
+        EXPECT_TRUE(w.HistoryPanel()->isVisible()) << width;
         EXPECT_TRUE(w.rect().contains(history)) << width;
         EXPECT_GE(history.width(), 200) << width;
-        EXPECT_FALSE(history.intersects(w.Pnl_ctrl->geometry())) << width;
-        ExpectLinesShownWhole(*w.HistoryPanel->List);
+        EXPECT_FALSE(history.intersects(w.Pnl_ctrl()->geometry())) << width;
+        ExpectLinesShownWhole(*w.HistoryPanel()->List);
         window_tests::SaveScreenshot(w, QStringLiteral("topword_history_%1").arg(width));
     }
 }

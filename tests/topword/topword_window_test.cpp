@@ -68,17 +68,17 @@ TEST_F(TopWordWindowTest, HumanLaysKiwiWithTheMouseAndCoversALetter)
     SetRack(1, "KIWIABC");
     Lay({{1, 3, 5}, {2, 4, 5}, {3, 5, 5}, {4, 6, 5}});
     Settle();
-    EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("E"));
-    EXPECT_EQ(w.Pnl_ctrl->Coord2->text(), QStringLiteral("3"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("KIWI"));
-    EXPECT_EQ(w.Pnl_ctrl->ED_note->text(), QStringLiteral("12"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord1->text(), QStringLiteral("E"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord2->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->text(), QStringLiteral("KIWI"));
+    EXPECT_EQ(w.Pnl_ctrl()->ED_note->text(), QStringLiteral("12"));
     window_tests::SaveScreenshot(w, QStringLiteral("topword_human_turn"));
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
     EXPECT_EQ(w.Game().History().front()->Text(), "E 3 KIWI 12 pts.");
-    EXPECT_EQ(w.HistoryPanel->List->item(0)->text(),
+    EXPECT_EQ(w.HistoryPanel()->List->item(0)->text(),
               QStringLiteral("1 E 3 KIWI 12 pts. (%1)").arg(w.Config().Players[1].Name));
-    ASSERT_TRUE(RunUntil([&] { return w.Game().MoveCount() == 2 && w.Driver.Phase == 1; }, 4000));
+    ASSERT_TRUE(RunUntil([&] { return w.Game().MoveCount() == 2 && w.Driver().Phase == 1; }, 4000));
     Settle();
 
     // The human's next turn: a tile dropped on the W rises over it and the
@@ -102,7 +102,7 @@ TEST_F(TopWordWindowTest, HumanLaysKiwiWithTheMouseAndCoversALetter)
     EXPECT_EQ(w.Game().StackHeight(5, 5), 1);
     EXPECT_EQ(w.Game().At(5, 5)->Letter, 'W');
     EXPECT_EQ(w.Game().RackTile(1, 1)->State, boardgame::OnRack);
-    EXPECT_TRUE(w.Pnl_ctrl->Mot->text().isEmpty());
+    EXPECT_TRUE(w.Pnl_ctrl()->Mot->text().isEmpty());
     // Its own letter refuses the tile: it goes back to the rack.
     SetRack(1, "ISEEEEE");
     Drag(SlotPoint(1, 1), SquarePoint(4, 5));
@@ -129,9 +129,9 @@ TEST_F(TopWordWindowTest, FullStacksAndTilesLaidThisTurnRefuseDrops)
     EXPECT_EQ(w.Game().RackTile(1, 3)->State, boardgame::OnRack);
     // Typed over the full stack: "Le placement de ce mot est impossible".
     w.Game().ReturnPendingTiles();
-    w.Pnl_ctrl->Coord1->setText(QStringLiteral("E"));
-    w.Pnl_ctrl->Coord2->setText(QStringLiteral("5"));
-    w.Pnl_ctrl->Mot->setText(QStringLiteral("CD"));
+    w.Pnl_ctrl()->Coord1->setText(QStringLiteral("E"));
+    w.Pnl_ctrl()->Coord2->setText(QStringLiteral("5"));
+    w.Pnl_ctrl()->Mot->setText(QStringLiteral("CD"));
     Validate();
     EXPECT_EQ(w.Game().MoveCount(), 0);
     ASSERT_FALSE(dialogs->Texts(QStringLiteral("message")).isEmpty());
@@ -152,9 +152,9 @@ TEST_F(TopWordWindowTest, TheSmallBoardAndItsCoordinates)
     EXPECT_EQ(w.TopGeometry().BoardTop(), 50);
     EXPECT_EQ(w.TopGeometry().Square(1, 1).Left, 390);
     SetRack(1, "MOTSAIE");
-    w.Pnl_ctrl->Coord1->setText(QStringLiteral("I"));
-    w.Pnl_ctrl->Coord2->setText(QStringLiteral("3"));
-    w.Pnl_ctrl->Mot->setText(QStringLiteral("MOTS"));
+    w.Pnl_ctrl()->Coord1->setText(QStringLiteral("I"));
+    w.Pnl_ctrl()->Coord2->setText(QStringLiteral("3"));
+    w.Pnl_ctrl()->Mot->setText(QStringLiteral("MOTS"));
     Validate();
     EXPECT_EQ(w.Game().MoveCount(), 0);
     EXPECT_EQ(dialogs->Texts(QStringLiteral("message")).last(),
@@ -162,8 +162,8 @@ TEST_F(TopWordWindowTest, TheSmallBoardAndItsCoordinates)
     // D 4, D 5, E 4 and E 5 are the central squares.
     Lay({{1, 2, 4}, {2, 3, 4}, {3, 4, 4}, {4, 5, 4}});
     Settle();
-    EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("D"));
-    EXPECT_EQ(w.Pnl_ctrl->ED_note->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord1->text(), QStringLiteral("D"));
+    EXPECT_EQ(w.Pnl_ctrl()->ED_note->text(), QStringLiteral("8"));
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
     EXPECT_EQ(w.Game().History().front()->Text(), "D 2 MOTS 8 pts.");
@@ -214,11 +214,11 @@ TEST_F(TopWordWindowTest, AGameSavedDuringAComputerTurnSearchesAgain)
 {
     TFtopword &w = Start({5, 5}, 5);
     ASSERT_TRUE(RunUntil(
-        [&] { return w.Game().MoveCount() == 3 && w.Driver.Phase == 11 && w.Driver.Step == 1; }, 4000));
+        [&] { return w.Game().MoveCount() == 3 && w.Driver().Phase == 11 && w.Driver().Step == 1; }, 4000));
     auto back = Reopened();
     window_tests::ExpectSameGame(w, *back);
-    EXPECT_EQ(back->Driver.Phase, 11);
-    EXPECT_EQ(back->Driver.Step, 0);
+    EXPECT_EQ(back->Driver().Phase, 11);
+    EXPECT_EQ(back->Driver().Step, 0);
     for (int i = 0; i < 400 && back->Game().MoveCount() == 3; ++i)
         back->Ticks()->fire();
     EXPECT_EQ(back->Game().MoveCount(), 4);
@@ -233,14 +233,14 @@ TEST_F(TopWordWindowTest, DISABLED_WriteTopWordFixtures)
     Start({5, 3}, 2001);
     ASSERT_TRUE(RunUntil(
         [this] {
-            return HighestStack(window->Game()) >= 3 && window->Driver.Phase == 11 &&
-                   window->Driver.Step == 0;
+            return HighestStack(window->Game()) >= 3 && window->Driver().Phase == 11 &&
+                   window->Driver().Step == 0;
         },
         60000));
     ASSERT_TRUE(WriteGameFile(*window, base + QStringLiteral("_middle.Ldr"), kSaved));
     SmallBoard();
     Start({5, 4, 2}, 3001);
-    ASSERT_TRUE(RunUntil([this] { return window->Driver.Phase == -2; }, 60000));
+    ASSERT_TRUE(RunUntil([this] { return window->Driver().Phase == -2; }, 60000));
     ASSERT_TRUE(WriteGameFile(*window, base + QStringLiteral("_finished.Ldr"), kSaved));
 }
 
@@ -260,15 +260,15 @@ TEST_F(TopWordFixturesTest, SavedGamesOpenThroughTheMainWindow)
 {
     TFtopword *started = Open("topword_started.Ldr");
     ASSERT_NE(started, nullptr);
-    EXPECT_EQ(started->Driver.Phase, 1);
+    EXPECT_EQ(started->Driver().Phase, 1);
     EXPECT_EQ(started->Game().MoveCount(), 0);
     EXPECT_EQ(started->Game().BagSize(), 113 - 14);
-    EXPECT_TRUE(started->Pnl_ctrl->isVisibleTo(started));
+    EXPECT_TRUE(started->Pnl_ctrl()->isVisibleTo(started));
 
     TFtopword *middle = Open("topword_middle.Ldr");
     ASSERT_NE(middle, nullptr);
     EXPECT_GE(HighestStack(middle->Game()), 3);
-    EXPECT_EQ(middle->Driver.Phase, 11);
+    EXPECT_EQ(middle->Driver().Phase, 11);
     const int moves = middle->Game().MoveCount();
     for (int i = 0; i < 400 && middle->Game().MoveCount() == moves; ++i)
         middle->Ticks()->fire();

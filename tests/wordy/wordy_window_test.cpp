@@ -45,10 +45,10 @@ TEST_F(WordyWindowTest, HumanLaysZooOnG7WithTheMouseAndTheComputerAnswers)
     SetRack(1, "ZOOSETA");
     Lay({{1, 6, 7}, {2, 7, 7}, {3, 8, 7}});
     Settle();
-    EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("G"));
-    EXPECT_EQ(w.Pnl_ctrl->Coord2->text(), QStringLiteral("6"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("ZOO"));
-    EXPECT_EQ(w.Pnl_ctrl->ED_note->text(), QStringLiteral("9"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord1->text(), QStringLiteral("G"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord2->text(), QStringLiteral("6"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->text(), QStringLiteral("ZOO"));
+    EXPECT_EQ(w.Pnl_ctrl()->ED_note->text(), QStringLiteral("9"));
     // The status bar names the square under the mouse.
     const QPoint g7 = SquarePoint(7, 7);
     EXPECT_TRUE(w.DescriptionAt(g7).startsWith(QString::fromUtf8("G 7 case de départ Lettre")))
@@ -57,7 +57,7 @@ TEST_F(WordyWindowTest, HumanLaysZooOnG7WithTheMouseAndTheComputerAnswers)
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
     EXPECT_EQ(w.Game().History().front()->Text(), "G 6 ZOO 9 pts.");
-    EXPECT_EQ(w.HistoryPanel->List->item(0)->text(),
+    EXPECT_EQ(w.HistoryPanel()->List->item(0)->text(),
               QStringLiteral("1 G 6 ZOO 9 pts. (%1)").arg(w.Config().Players[1].Name));
     ASSERT_TRUE(RunUntil([&] { return w.Game().MoveCount() == 2; }, 2000));
     Settle();
@@ -78,8 +78,8 @@ TEST_F(WordyWindowTest, RackSlotsSwapAndTilesGoToTheExchangeArea)
     Drag(SlotPoint(1, 2), QPoint(bag.x, bag.y));
     Settle();
     EXPECT_EQ(w.Game().RackTile(1, 2)->State, boardgame::InExchange);
-    EXPECT_EQ(w.Pnl_ctrl->Coord1->text(), QStringLiteral("E"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("O "));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord1->text(), QStringLiteral("E"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->text(), QStringLiteral("O "));
     Validate();
     ASSERT_EQ(w.Game().MoveCount(), 1);
     EXPECT_EQ(w.Game().History().front()->Text(), "Change O 0 pts.");
@@ -96,19 +96,19 @@ TEST_F(WordyWindowTest, TheBagIsAHeapOfTilesFaceDown)
 TEST_F(WordyWindowTest, KeyFiltersAndThePassQuestion)
 {
     TFWordy &w = Start({0, 5}, 3);
-    QLineEdit *coord1 = w.Pnl_ctrl->Coord1;
+    QLineEdit *coord1 = w.Pnl_ctrl()->Coord1;
     coord1->setFocus();
     QTest::keyClicks(coord1, QStringLiteral("P"));
     EXPECT_TRUE(coord1->text().isEmpty()); // P is past M: no such row
     QTest::keyClicks(coord1, QStringLiteral("m"));
     EXPECT_EQ(coord1->text(), QStringLiteral("m"));
     QTest::keyClick(coord1, Qt::Key_Backspace);
-    QTest::keyClicks(w.Pnl_ctrl->Coord2, QStringLiteral("1x3"));
-    EXPECT_EQ(w.Pnl_ctrl->Coord2->text(), QStringLiteral("13"));
-    QTest::keyClicks(w.Pnl_ctrl->Mot, QStringLiteral("zo1o"));
-    EXPECT_EQ(w.Pnl_ctrl->Mot->text(), QStringLiteral("zoo"));
+    QTest::keyClicks(w.Pnl_ctrl()->Coord2, QStringLiteral("1x3"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord2->text(), QStringLiteral("13"));
+    QTest::keyClicks(w.Pnl_ctrl()->Mot, QStringLiteral("zo1o"));
+    EXPECT_EQ(w.Pnl_ctrl()->Mot->text(), QStringLiteral("zoo"));
     // Every field empty: the player is asked whether to pass.
-    w.Pnl_ctrl->Clear();
+    w.Pnl_ctrl()->Clear();
     dialogs->answers = {Answer::Yes};
     Validate();
     EXPECT_EQ(dialogs->Texts(QStringLiteral("question")).last(),
@@ -117,8 +117,8 @@ TEST_F(WordyWindowTest, KeyFiltersAndThePassQuestion)
     EXPECT_EQ(w.Game().History().front()->Kind, 'P');
     // Shuffling stays available while the computer plays.
     RunUntil([&] { return w.Game().CurrentPlayer == 2; }, 100);
-    EXPECT_TRUE(w.Arrangerleslettres->isEnabled());
-    EXPECT_FALSE(w.mprop->isEnabled());
+    EXPECT_TRUE(w.Arrangerleslettres()->isEnabled());
+    EXPECT_FALSE(w.mprop()->isEnabled());
 }
 
 TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
@@ -131,7 +131,7 @@ TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)
     // The end is told once, in a message, as in every board game.
     EXPECT_EQ(dialogs->Texts(QStringLiteral("message")), QStringList{w.VictoryText()});
     // The history ends with the final scores.
-    EXPECT_EQ(w.HistoryPanel->List->item(w.Game().MoveCount())->text(), QStringLiteral("Scores finaux :"));
+    EXPECT_EQ(w.HistoryPanel()->List->item(w.Game().MoveCount())->text(), QStringLiteral("Scores finaux :"));
     auto back = Reopened();
     window_tests::ExpectSameGame(w, *back);
     EXPECT_TRUE(back->Finished());
@@ -150,16 +150,16 @@ TEST_F(WordyWindowTest, AGameSavedDuringAComputerTurnSearchesAgain)
 {
     TFWordy &w = Start({5, 5}, 5);
     ASSERT_TRUE(RunUntil(
-        [&] { return w.Game().MoveCount() == 2 && w.Driver.Phase == 11 && w.Driver.Step == 1; }, 4000));
+        [&] { return w.Game().MoveCount() == 2 && w.Driver().Phase == 11 && w.Driver().Step == 1; }, 4000));
     auto back = Reopened();
     window_tests::ExpectSameGame(w, *back);
-    EXPECT_EQ(back->Driver.Phase, 11);
-    EXPECT_EQ(back->Driver.Step, 0); // a new search
+    EXPECT_EQ(back->Driver().Phase, 11);
+    EXPECT_EQ(back->Driver().Step, 0); // a new search
     for (int i = 0; i < 400 && back->Game().MoveCount() == 2; ++i)
         back->Ticks()->fire();
     EXPECT_EQ(back->Game().MoveCount(), 3);
     // The history shows each move's own number.
-    EXPECT_TRUE(back->HistoryPanel->List->item(2)->text().startsWith(QStringLiteral("3 ")));
+    EXPECT_TRUE(back->HistoryPanel()->List->item(2)->text().startsWith(QStringLiteral("3 ")));
 }
 
 TEST_F(WordyWindowTest, DISABLED_WriteWordyFixtures)
@@ -183,15 +183,15 @@ TEST_F(WordyFixturesTest, SavedGamesOpenThroughTheMainWindow)
 {
     TFWordy *started = Open("wordy_started.Ldr");
     ASSERT_NE(started, nullptr);
-    EXPECT_EQ(started->Driver.Phase, 1);
+    EXPECT_EQ(started->Driver().Phase, 1);
     EXPECT_EQ(started->Game().MoveCount(), 0);
     EXPECT_EQ(started->Game().BagSize(), 100 - 14);
-    EXPECT_TRUE(started->Pnl_ctrl->isVisibleTo(started));
+    EXPECT_TRUE(started->Pnl_ctrl()->isVisibleTo(started));
 
     TFWordy *joker = Open("wordy_joker.Ldr");
     ASSERT_NE(joker, nullptr);
     EXPECT_TRUE(window_tests::JokerPlayed(joker->Game()));
-    EXPECT_EQ(joker->Driver.Phase, 11);
+    EXPECT_EQ(joker->Driver().Phase, 11);
     const int moves = joker->Game().MoveCount();
     for (int p = 1; p <= 2; ++p) {
         int sum = 0;

@@ -54,6 +54,7 @@ public:
     const BoardLayout &Layout() const { return *state_.layout; }
     // Where the tiles are drawn; none: they keep their rectangles.
     void SetPlaces(const TilePlaces *places) { state_.places = places; }
+    const TilePlaces *Places() const { return state_.places; }
     // The tile's target for its state and place.
     void Aim(TJeton *tile) { state_.Aim(tile); }
     int RackSize() const { return state_.rackSize; }

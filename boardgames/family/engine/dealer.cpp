@@ -44,7 +44,6 @@ void Dealer::BuildBag()
         tile->Value = state_.rules->TileValue(letter, letter == kJoker);
         state_.Aim(tile);
         tile->Bounds = tile->Target;
-        tile->Moving = false;
         state_.bag.Add(tile);
     }
 }

@@ -84,7 +84,7 @@ void GameState::ToBag(TJeton *tile)
         racks.Free(tile->Owner, tile->Slot);
     RemoveFromBoard(tile);
     tile->State = InBag;
-    tile->Selected = false;
+    Release(*tile);
     tile->SetJokerLetter(kJoker); // a joker in the bag has no letter
     Aim(tile);
     bag.Add(tile);

@@ -69,6 +69,12 @@ public:
 
     // The tile's target for its state and place.
     void Aim(TJeton *tile) const;
+    // The tile left the player's hands: the window forgets its selection.
+    void Release(const TJeton &tile) const
+    {
+        if (places != nullptr)
+            places->Released(tile);
+    }
     // No tile, no move.
     void Clear();
     void ToBag(TJeton *tile);

@@ -85,10 +85,8 @@ void LaidTiles::NormaliseStacks()
                 tile->StackHeight = height;
                 state_.Aim(tile);
                 // Lower tiles take their new place at once; the top glides.
-                if (level > 1) {
+                if (level > 1)
                     tile->Bounds = tile->Target;
-                    tile->Moving = false;
-                }
             }
         }
 }
@@ -99,7 +97,7 @@ void LaidTiles::ReturnToRack(TJeton *tile)
         return;
     if (tile->OnBoard())
         state_.RemoveFromBoard(tile);
-    tile->Selected = false;
+    state_.Release(*tile);
     state_.ToRack(tile, tile->Owner, tile->Slot);
 }
 
@@ -146,10 +144,8 @@ void LaidTiles::SwapSlots(int player, int a, int b)
         if (TJeton *tile = state_.RackTile(player, slot)) {
             tile->Slot = slot;
             state_.Aim(tile);
-            if (!tile->OnBoard()) {
+            if (!tile->OnBoard())
                 tile->Bounds = tile->Target;
-                tile->Moving = false;
-            }
         }
 }
 
@@ -162,7 +158,7 @@ void LaidTiles::Fix(TJeton *tile, int col, int row, const Tcoup *move)
     tile->Row = row;
     state_.board.Put(col, row, tile);
     tile->State = Fixed;
-    tile->Selected = false;
+    state_.Release(*tile);
     tile->Move = move;
     state_.Aim(tile);
     NormaliseStacks();

@@ -31,7 +31,6 @@ void TJeton::SetJokerLetter(char letter)
 void TJeton::SetTarget(const TileRect &target)
 {
     Target = target;
-    Moving = !(Bounds == Target);
 }
 
 void TJeton::MoveTo(int x, int y)
@@ -54,7 +53,6 @@ bool TJeton::Step()
     const int y = toward(Bounds.Top, Target.Top);
     const bool moved = x != Bounds.Left || y != Bounds.Top;
     MoveTo(x, y);
-    Moving = !(Bounds == Target);
     return moved;
 }
 
@@ -140,7 +138,6 @@ void TJeton::ReadPlace(savefile::TypedReader &in, TJeton &tile, int &moveNumber)
     tile.Slot = slot;
     tile.Row = row;
     tile.Col = col;
-    tile.Moving = !(tile.Bounds == tile.Target);
 }
 
 void TJeton::Write(savefile::TypedWriter &out) const

@@ -55,12 +55,10 @@ public:
     int Slot = 0;
     int Row = -1;
     int Col = -1;
+    // Where the tile is drawn now and where it glides to (it is at rest
+    // when they are equal).
     TileRect Bounds;
     TileRect Target;
-    bool Moving = false;
-    bool Selected = false;
-    int BlinkTick = 0;
-    bool BlinkOn = false;
     const Tcoup *Move = nullptr;
     // Where the tile lies in its square's stack: level 1 is the top; the
     // stack's height. Both 1 off the board and in games without stacks.
@@ -117,13 +115,17 @@ public:
 };
 
 // Where a window draws each tile. The game asks it whenever a tile changes
-// place, so that the tile glides there; without it tiles stay where they are.
+// place, so that the tile glides there, and tells it when a tile leaves the
+// player's hands; without it tiles stay where they are.
 class TilePlaces {
 public:
     virtual ~TilePlaces() = default;
     // The tile's rectangle for its state and place (a random point of the
     // bag area for a tile in the bag).
     virtual TileRect PositionFor(const TJeton &tile, Random &random) const = 0;
+    // The tile left the player's hands: it went to the bag or home to its
+    // rack, or it was played. A window forgets that it was selected.
+    virtual void Released(const TJeton & /*tile*/) const {}
 };
 
 } // namespace boardgame

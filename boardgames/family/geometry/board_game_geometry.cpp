@@ -10,8 +10,8 @@ PanelParts BoardGameGeometry::Panel(int player) const
     const PanelColumns c = Columns();
     PanelParts parts;
     const int top = PanelTop(player);
-    parts.frame = {c.left, top, c.right + 1, top + PanelHeight()};
-    parts.barY = top + BarDown();
+    parts.frame = {c.left, top, c.right + 1, top + measures_.panelHeight};
+    parts.barY = top + measures_.barDown;
     parts.separator1 = c.separator1;
     parts.separator2 = c.separator2;
     const int textTop = parts.barY + 2;
@@ -19,7 +19,9 @@ PanelParts BoardGameGeometry::Panel(int player) const
     parts.name = {c.nameLeft, textTop, c.nameRight, textBottom};
     parts.score = {c.scoreLeft, textTop, c.separator2, textBottom};
     parts.time = {c.timeLeft, textTop, c.right, textBottom};
-    parts.lastMove = {c.lastMoveLeft, top + c.lastMoveDown, c.lastMoveLeft + 226, top + c.lastMoveDown + 16};
+    const int lastMoveTop = top + c.lastMoveDown;
+    parts.lastMove = {c.lastMoveLeft, lastMoveTop, c.lastMoveLeft + measures_.lastMoveSize.x,
+                      lastMoveTop + measures_.lastMoveSize.y};
     return parts;
 }
 

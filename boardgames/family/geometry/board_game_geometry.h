@@ -36,8 +36,7 @@ struct PanelParts {
 };
 
 // Where the parts of the player panels lie across the surface: the panel p
-// spans these columns (and y 90 p - 78 to 90 p + 7 unless the geometry
-// places it otherwise).
+// spans these columns (its rows are the SurfaceMeasures').
 struct PanelColumns {
     int left = 0;
     int right = 0; // included
@@ -51,15 +50,30 @@ struct PanelColumns {
     int lastMoveDown = 0; // below the panel's top
 };
 
+// The measures a game's surface gives the base: the rows of the player
+// panels (player p's panel from panelTop + panelPitch (p - 1), panelHeight
+// high, the bar under the rack barDown below its top, the line of the last
+// move lastMoveSize large), the input panel's size, the pointer's offset
+// from the corner of the tile it drags and the side of a tile. A geometry
+// that lays these out itself overrides what reads them.
+struct SurfaceMeasures {
+    int panelTop = 0;
+    int panelPitch = 0;
+    int panelHeight = 0;
+    int barDown = 0;
+    PixelPoint lastMoveSize;
+    PixelPoint inputPanelSize;
+    PixelPoint grip;
+    int tileSize = 0;
+};
+
 class BoardGameGeometry : public boardgame::TilePlaces {
 public:
-    explicit BoardGameGeometry(int side) : side_(side) {}
+    BoardGameGeometry(int side, const SurfaceMeasures &measures) : side_(side), measures_(measures) {}
 
     int Side() const { return side_; }
-    static constexpr int kTile = boardgame::TJeton::kSize;
-
     // The side of a tile.
-    virtual int TileSize() const { return kTile; }
+    virtual int TileSize() const { return measures_.tileSize; }
     // The window's surface has this size now: a geometry that follows it
     // recomputes its positions and says true (every tile is then placed
     // again and the board drawn again).
@@ -94,17 +108,18 @@ public:
     // The area where the status bar describes the rack tiles.
     virtual TileRect RacksArea() const = 0;
     virtual PanelColumns Columns() const = 0;
-    // Player p's panel: from PanelTop(p), PanelHeight() high, the bar under
-    // the rack BarDown() below its top.
-    virtual int PanelTop(int player) const { return 90 * player - 78; }
-    virtual int PanelHeight() const { return 86; }
-    virtual int BarDown() const { return 65; }
+    // Player p's panel, from the columns and the measures.
     virtual PanelParts Panel(int player) const;
+    int PanelTop(int player) const { return measures_.panelTop + measures_.panelPitch * (player - 1); }
     // The top-left corner of the input panel of the player to play, and its size.
     virtual PixelPoint InputPanelAt(int player) const = 0;
-    virtual PixelPoint InputPanelSize() const { return {226, 26}; }
+    virtual PixelPoint InputPanelSize() const { return measures_.inputPanelSize; }
     // A dragged tile's top-left corner for the pointer at (x, y).
-    virtual PixelPoint DraggedTileAt(int x, int y) const { return {x - 20, y - 20}; }
+    virtual PixelPoint DraggedTileAt(int x, int y) const
+    {
+        return {x - measures_.grip.x, y - measures_.grip.y};
+    }
+    const SurfaceMeasures &Measures() const { return measures_; }
 
     // A tile's place for its state.
     TileRect PositionFor(const boardgame::TJeton &tile, boardgame::Random &random) const override;
@@ -128,6 +143,7 @@ protected:
 
 private:
     int side_;
+    SurfaceMeasures measures_;
 };
 
 } // namespace boardgame_ui

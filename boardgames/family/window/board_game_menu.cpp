@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "boardgames/family/window/board_game_panels.h"
+#include "boardgames/family/window/list_panel.h"
 
 namespace boardgame_ui {
 

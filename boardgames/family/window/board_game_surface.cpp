@@ -8,6 +8,9 @@
 
 #include "boardgames/family/window/board_game_window.h"
 #include "boardgames/family/window/board_painter.h"
+#include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_rect.h"
+#include "boardgames/family/window/tile_views.h"
 #include "framework/core/code_page_text.h"
 #include "framework/widgets/config_dialog.h"
 
@@ -26,10 +29,6 @@ QFont PanelFont(int pixels, bool bold = false)
     return font;
 }
 
-QRect ToQRect(const boardgame::TileRect &r)
-{
-    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
 } // namespace
 
 QString ElapsedText(qint64 ms)
@@ -58,7 +57,7 @@ QImage SurfaceBackground(const QSize &size, const QImage &boardPicture, const QP
     return background;
 }
 
-BoardGameSurface::BoardGameSurface(TFBoardGame *window) : QWidget(window), window_(window)
+BoardGameSurface::BoardGameSurface(BoardGameWindow *window) : QWidget(window), window_(window)
 {
     setObjectName(QStringLiteral("PaintBox"));
     setMouseTracking(true);
@@ -140,13 +139,14 @@ void BoardGameSurface::Compose(QPainter &painter, TilePlaces places) const
     // Bag tiles under everything, then the board, then the racks. A tile
     // dragged on the screen is drawn last, over the others; at rest it is
     // where it would go back.
-    const boardgame::TJeton *dragged = resting ? nullptr : window_->DraggedTile;
+    const boardgame::TJeton *dragged = resting ? nullptr : window_->DraggedTile();
     auto draw = [&](const boardgame::TJeton &tile) {
         TileLook look;
         const bool inRack = tile.State == boardgame::OnRack || tile.State == boardgame::InExchange;
         look.grey = inRack && (tile.Owner != game.CurrentPlayer || window_->GameOver);
-        look.selected = tile.Selected;
-        look.underline = tile.Selected && tile.IsJoker && &tile == dragged && window_->SelectedJokerBlinkOn();
+        const bool selected = window_->Views().Selected(tile);
+        look.selected = selected;
+        look.underline = selected && tile.IsJoker && &tile == dragged && window_->Drag().BlinkOn();
         const boardgame::TileRect &where = resting ? tile.Target : tile.Bounds;
         window_->DrawTileFace(painter, ToQRect(where), tile, look);
     };
@@ -194,22 +194,22 @@ void BoardGameSurface::resizeEvent(QResizeEvent *event)
 
 void BoardGameSurface::mousePressEvent(QMouseEvent *event)
 {
-    window_->SurfaceMouseDown(event->position().toPoint(), event->button());
+    window_->Drag().MouseDown(event->position().toPoint(), event->button());
 }
 
 void BoardGameSurface::mouseMoveEvent(QMouseEvent *event)
 {
-    window_->SurfaceMouseMove(event->position().toPoint(), event->buttons());
+    window_->Drag().MouseMove(event->position().toPoint(), event->buttons());
 }
 
 void BoardGameSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    window_->SurfaceMouseUp(event->position().toPoint(), event->button());
+    window_->Drag().MouseUp(event->position().toPoint(), event->button());
 }
 
 void BoardGameSurface::keyPressEvent(QKeyEvent *event)
 {
-    if (!window_->SurfaceKey(event))
+    if (!window_->Drag().Key(event))
         QWidget::keyPressEvent(event);
 }
 
@@ -218,7 +218,7 @@ bool BoardGameSurface::event(QEvent *event)
     // Tab and Enter give up the joker's selection instead of moving the focus.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && window_->SurfaceKey(key))
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && window_->Drag().Key(key))
             return true;
     }
     return QWidget::event(event);

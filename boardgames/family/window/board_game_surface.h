@@ -4,16 +4,17 @@
 // left-to-right gradient with the board picture where the geometry puts it),
 // the player panels with their racks, the bag area and every tile where it is
 // drawn now (or, for pictures, where it comes to rest), each with the game's
-// tile face. It forwards the mouse and the
-// keys to the window.
+// tile face. It forwards the mouse and the keys to the window's tile drag
+// controller.
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
 class QPainter;
-class TFBoardGame;
 
 namespace boardgame_ui {
+
+class BoardGameWindow;
 
 // The static background for a surface size, the board picture at `at`.
 QImage SurfaceBackground(const QSize &size, const QImage &boardPicture, const QPoint &at);
@@ -23,7 +24,7 @@ QString ElapsedText(qint64 ms);
 class BoardGameSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit BoardGameSurface(TFBoardGame *window);
+    explicit BoardGameSurface(BoardGameWindow *window);
 
     void RebuildBackground();
     // The classic player panels with their racks, and the bag area.
@@ -52,7 +53,7 @@ private:
     QSize PictureSize() const;
     QPoint BoardAt() const;
 
-    TFBoardGame *window_;
+    BoardGameWindow *window_;
     QImage background_;
 };
 

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFBoardGame: creation, menu, commands, the players' settings and the
-// history list.
 #include "boardgames/family/window/board_game_window.h"
 
 #include <algorithm>
@@ -12,21 +10,32 @@
 
 #include "boardgames/family/engine/final_ranking.h"
 #include "boardgames/family/engine/proposals.h"
+#include "boardgames/family/window/board_game_file.h"
 #include "boardgames/family/window/board_game_menu.h"
-#include "boardgames/family/window/board_game_panels.h"
 #include "boardgames/family/window/board_game_surface.h"
+#include "boardgames/family/window/board_game_turn_host.h"
+#include "boardgames/family/window/input_panel.h"
+#include "boardgames/family/window/list_panel.h"
+#include "boardgames/family/window/tile_drag_controller.h"
+#include "boardgames/family/window/tile_rect.h"
+#include "boardgames/family/window/tile_views.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/game_dictionary.h"
 #include "framework/core/code_page_text.h"
 #include "framework/core/dialog_service.h"
 #include "framework/core/end_of_game_text.h"
 #include "framework/widgets/config_dialog.h"
+#include "framework/widgets/help_window.h"
+#include "framework/widgets/picture_export.h"
 
-TFBoardGame::TFBoardGame(QWidget *parent, const boardgame_ui::BoardGameLook &look,
-                         std::unique_ptr<boardgame::BoardGame> game,
-                         std::unique_ptr<boardgame_ui::BoardGameGeometry> geometry,
-                         const QString &dictionaryFile)
-    : TFLudorine(parent), look_(look), geometry_(std::move(geometry)), game_(std::move(game))
+namespace boardgame_ui {
+
+BoardGameWindow::BoardGameWindow(QWidget *parent, const BoardGameLook &look,
+                                 std::unique_ptr<boardgame::BoardGame> game,
+                                 std::unique_ptr<BoardGameGeometry> geometry, const QString &dictionaryFile)
+    : TFLudorine(parent), look_(look), geometry_(std::move(geometry)), game_(std::move(game)),
+      views_(std::make_unique<TileViews>(*geometry_)), drag_(std::make_unique<TileDragController>(*this)),
+      turnHost_(std::make_unique<BoardGameTurnHost>(*this)), file_(std::make_unique<BoardGameFile>(*this))
 {
     GameKind = look.kind;
     Title = FindGameKindRow(look.kind)->Title;
@@ -34,36 +43,36 @@ TFBoardGame::TFBoardGame(QWidget *parent, const boardgame_ui::BoardGameLook &loo
     config_ = new TFconfig(this);
     config_->SetupForGame(look.kind, this);
     game_->random.Reseed(seedSource());
-    game_->SetPlaces(geometry_.get());
+    game_->SetPlaces(views_.get());
 
     dictionary_ = OpenGameDictionary(dictionaryFile);
     search_ = std::make_unique<boardgame::MoveSearch>(*dictionary_, game_->Rules());
 
-    Surface = new boardgame_ui::BoardGameSurface(this);
-    Pnl_ctrl = new boardgame_ui::InputPanel(Surface);
+    surface_ = new BoardGameSurface(this);
+    inputPanel_ = new InputPanel(surface_);
     if (look.coordinateKey != nullptr)
-        Pnl_ctrl->coordinateKey = look.coordinateKey;
-    Pnl_ctrl->wordKey = look.wordKey;
-    Pnl_ctrl->SetTypingFields(look.typingFields);
-    Pnl_ctrl->Coord1->setToolTip(look.coord1Hint);
-    Pnl_ctrl->Coord2->setToolTip(look.coord2Hint);
-    const boardgame_ui::PixelPoint panelSize = geometry_->InputPanelSize();
-    Pnl_ctrl->resize(panelSize.x, panelSize.y);
-    Pnl_ctrl->hide();
-    connect(Pnl_ctrl, &boardgame_ui::InputPanel::validate, this, &TFBoardGame::BTvaliderClick);
-    Proposals = new boardgame_ui::ListPanel(look.proposalsTitle, this);
-    Proposals->setObjectName(QStringLiteral("Coups_possibles"));
-    Proposals->hide();
-    connect(Proposals->List, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { ProposalChosen(Proposals->List->row(item)); });
-    HistoryPanel = new boardgame_ui::ListPanel(QStringLiteral("Historique"), this);
-    HistoryPanel->setObjectName(QStringLiteral("Historique"));
-    HistoryPanel->hide();
+        inputPanel_->coordinateKey = look.coordinateKey;
+    inputPanel_->wordKey = look.wordKey;
+    inputPanel_->SetTypingFields(look.typingFields);
+    inputPanel_->Coord1->setToolTip(look.coord1Hint);
+    inputPanel_->Coord2->setToolTip(look.coord2Hint);
+    const PixelPoint panelSize = geometry_->InputPanelSize();
+    inputPanel_->resize(panelSize.x, panelSize.y);
+    inputPanel_->hide();
+    connect(inputPanel_, &InputPanel::validate, this, &BoardGameWindow::BTvaliderClick);
+    proposals_ = new ListPanel(look.proposalsTitle, this);
+    proposals_->setObjectName(QStringLiteral("Coups_possibles"));
+    proposals_->hide();
+    connect(proposals_->List, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { ProposalChosen(proposals_->List->row(item)); });
+    history_ = new ListPanel(QStringLiteral("Historique"), this);
+    history_->setObjectName(QStringLiteral("Historique"));
+    history_->hide();
     BuildMenu();
     TakePlayersFromSettings();
 }
 
-bool boardgame_ui::KeyAccepted(const QString &text, QChar last, bool digits)
+bool KeyAccepted(const QString &text, QChar last, bool digits)
 {
     if (text.size() != 1)
         return true;
@@ -73,45 +82,44 @@ bool boardgame_ui::KeyAccepted(const QString &text, QChar last, bool digits)
            (upper >= QLatin1Char('A') && upper <= last && c.unicode() < 128);
 }
 
-TFBoardGame::~TFBoardGame() = default;
+BoardGameWindow::~BoardGameWindow() = default;
 
-void TFBoardGame::Start()
+void BoardGameWindow::Start()
 {
-    const boardgame_ui::PixelPoint surface = geometry_->SurfaceSize();
+    const PixelPoint surface = geometry_->SurfaceSize();
     setMinimumSize(surface.x, surface.y);
     resize(sizeHint());
-    Driver.Restart(Now());
+    driver_.Restart(Now());
     StartTicks(kTickMs);
 }
 
-QSize TFBoardGame::sizeHint() const
+QSize BoardGameWindow::sizeHint() const
 {
-    const boardgame_ui::PixelPoint surface = geometry_->SurfaceSize();
+    const PixelPoint surface = geometry_->SurfaceSize();
     return QSize(surface.x + kSidePanelsWidth, surface.y);
 }
 
-void TFBoardGame::BuildMenu()
+void BoardGameWindow::BuildMenu()
 {
-    const boardgame_ui::BoardGameMenu common = boardgame_ui::BuildBoardGameMenu(
-        this, HistoryPanel, look_.menuTitle, [this] { NouvellePartie(); }, [this] { ToggleHistory(); });
-    Menu = common.menu;
-    MnouvellePartie = common.newGame;
-    Mhisto = common.history;
-    mprop = boardgame_ui::AddMenuCommand(
-        this, Menu, "mprop", QStringLiteral("&Proposer un coup"), QKeySequence(Qt::Key_F2),
+    const BoardGameMenu common = BuildBoardGameMenu(
+        this, history_, look_.menuTitle, [this] { NouvellePartie(); }, [this] { ToggleHistory(); });
+    menu_ = common.menu;
+    newGameAction_ = common.newGame;
+    historyAction_ = common.history;
+    proposeAction_ = AddMenuCommand(
+        this, menu_, "mprop", QStringLiteral("&Proposer un coup"), QKeySequence(Qt::Key_F2),
         QStringLiteral("Lister les coups possibles avec vos lettres"), [this] { ProposeMoves(); });
-    Arrangerleslettres = boardgame_ui::AddMenuCommand(
-        this, Menu, "Arrangerleslettres", look_.shuffleCaption, QKeySequence(Qt::Key_F8),
+    shuffleAction_ = AddMenuCommand(
+        this, menu_, "Arrangerleslettres", look_.shuffleCaption, QKeySequence(Qt::Key_F8),
         QStringLiteral("Mélanger les lettres de votre chevalet"), [this] { ShuffleLetters(); });
 }
 
-QRect TFBoardGame::TileBounds(const boardgame::TJeton &tile)
+QRect BoardGameWindow::TileBounds(const boardgame::TJeton &tile)
 {
-    return QRect(tile.Bounds.Left, tile.Bounds.Top, tile.Bounds.Right - tile.Bounds.Left,
-                 tile.Bounds.Bottom - tile.Bounds.Top);
+    return ToQRect(tile.Bounds);
 }
 
-void TFBoardGame::LaidOut()
+void BoardGameWindow::LaidOut()
 {
     boardPicture_ = QImage();
     // The search follows the game's rules (a board whose size was chosen).
@@ -119,19 +127,18 @@ void TFBoardGame::LaidOut()
     for (const auto &tile : game_->Tiles()) {
         game_->Aim(tile.get());
         tile->Bounds = tile->Target;
-        tile->Moving = false;
     }
-    const boardgame_ui::PixelPoint panelSize = geometry_->InputPanelSize();
-    Pnl_ctrl->resize(panelSize.x, panelSize.y);
+    const PixelPoint panelSize = geometry_->InputPanelSize();
+    inputPanel_->resize(panelSize.x, panelSize.y);
     UpdateControls();
 }
 
-void TFBoardGame::resizeEvent(QResizeEvent *event)
+void BoardGameWindow::resizeEvent(QResizeEvent *event)
 {
     TFLudorine::resizeEvent(event);
     if (!Closing && geometry_->Resize(width(), height()))
         LaidOut();
-    Surface->setGeometry(rect());
+    surface_->setGeometry(rect());
     // The side panels lie beside the game surface when there is room for
     // them, otherwise over its right part, where they leave the input panel
     // uncovered when the room left is enough: a panel asked for always shows.
@@ -140,8 +147,8 @@ void TFBoardGame::resizeEvent(QResizeEvent *event)
     const int x = std::max(0, this->width() - width - 6);
     int top = 8;
     int bottom = height() - 8;
-    const boardgame_ui::PixelPoint input = geometry_->InputPanelAt(game_->CurrentPlayer);
-    const boardgame_ui::PixelPoint inputSize = geometry_->InputPanelSize();
+    const PixelPoint input = geometry_->InputPanelAt(game_->CurrentPlayer);
+    const PixelPoint inputSize = geometry_->InputPanelSize();
     if (input.x < x + width && input.x + inputSize.x > x) {
         const int above = input.y - 6;
         const int below = input.y + inputSize.y + 6;
@@ -154,107 +161,107 @@ void TFBoardGame::resizeEvent(QResizeEvent *event)
         }
     }
     const int half = std::max(0, (bottom - top - 6) / 2);
-    Proposals->setGeometry(x, top, width, half);
-    HistoryPanel->setGeometry(x, top + half + 6, width, std::max(0, bottom - top - 6 - half));
+    proposals_->setGeometry(x, top, width, half);
+    history_->setGeometry(x, top + half + 6, width, std::max(0, bottom - top - 6 - half));
 }
 
-bool TFBoardGame::focusNextPrevChild(bool next)
+bool BoardGameWindow::focusNextPrevChild(bool next)
 {
     // Tab gives up a selected joker rather than moving the focus.
-    if (DraggedTile != nullptr && DraggedTile->IsJoker && DraggedTile->Selected)
+    if (drag_->JokerSelected())
         return true;
     return TFLudorine::focusNextPrevChild(next);
 }
 
-bool TFBoardGame::CurrentIsHuman()
+bool BoardGameWindow::CurrentIsHuman() const
 {
     const int current = game_->CurrentPlayer;
     return current >= 1 && current <= config_->PlayerCount &&
            config_->Players[std::size_t(current)].Level == 0;
 }
 
-const QImage &TFBoardGame::BoardImage() const
+const QImage &BoardGameWindow::BoardImage() const
 {
     if (boardPicture_.isNull())
         boardPicture_ = MakeBoardPicture();
     return boardPicture_;
 }
 
-void TFBoardGame::DrawPanels(QPainter &painter) const
+void BoardGameWindow::DrawPanels(QPainter &painter) const
 {
-    Surface->DrawPlayerPanels(painter);
+    surface_->DrawPlayerPanels(painter);
 }
 
-QImage TFBoardGame::SurfacePicture() const
+QImage BoardGameWindow::SurfacePicture() const
 {
-    return Surface->Picture();
+    return surface_->Picture();
 }
 
-QImage TFBoardGame::BoardArea() const
+QImage BoardGameWindow::BoardArea() const
 {
     const boardgame::TileRect area = geometry_->BoardPicture();
     return SurfacePicture().copy(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
 }
 
-void TFBoardGame::Redraw(bool full)
+void BoardGameWindow::Redraw(bool full)
 {
     if (full) {
-        Surface->update();
+        surface_->update();
     } else {
         const boardgame::TileRect panel = geometry_->Panel(game_->CurrentPlayer).frame;
-        Surface->update(QRect(panel.Left, panel.Top, panel.Right - panel.Left, panel.Bottom - panel.Top));
+        surface_->update(QRect(panel.Left, panel.Top, panel.Right - panel.Left, panel.Bottom - panel.Top));
     }
 }
 
 // --- Commands -------------------------------------------------------------
 
-void TFBoardGame::NouvellePartie()
+void BoardGameWindow::NouvellePartie()
 {
     // The new game is not the file's game: it has no name until saved.
     if (ReplaceByUnnamedGame())
-        Driver.Restart(Now());
+        driver_.Restart(Now());
 }
 
-void TFBoardGame::ToggleHistory()
+void BoardGameWindow::ToggleHistory()
 {
-    HistoryPanel->Toggle(Mhisto);
+    history_->Toggle(historyAction_);
 }
 
-void TFBoardGame::ProposeMoves()
+void BoardGameWindow::ProposeMoves()
 {
-    if (Closing || GameOver || !CurrentIsHuman() || Driver.Phase != 1)
+    if (Closing || GameOver || !CurrentIsHuman() || driver_.Phase != 1)
         return;
-    Proposals->hide();
-    Proposals->List->clear();
+    proposals_->hide();
+    proposals_->List->clear();
     bool laid = false;
     for (const auto &tile : game_->Tiles())
         laid = laid || tile->IsPending();
     SetBusy(1);
-    Candidates = game_->GenerateMoves(*search_, game_->CurrentPlayer);
+    candidates_ = game_->GenerateMoves(*search_, game_->CurrentPlayer);
     SetBusy(0);
-    for (const std::string &line : boardgame::ProposalLines(Candidates))
-        Proposals->List->addItem(FromCodePage(line));
+    for (const std::string &line : boardgame::ProposalLines(candidates_))
+        proposals_->List->addItem(FromCodePage(line));
     if (laid)
         ReadPlacedTiles();
-    Proposals->show();
-    Proposals->raise();
+    proposals_->show();
+    proposals_->raise();
     Redraw();
 }
 
-void TFBoardGame::ProposalChosen(int row)
+void BoardGameWindow::ProposalChosen(int row)
 {
-    if (!look_.proposalsFillInput || row < 0 || row >= Proposals->List->count() || !Pnl_ctrl->isVisible())
+    if (!look_.proposalsFillInput || row < 0 || row >= proposals_->List->count() || !inputPanel_->isVisible())
         return;
-    const auto fields = boardgame::FieldsFromProposal(ToCodePage(Proposals->List->item(row)->text()));
+    const auto fields = boardgame::FieldsFromProposal(ToCodePage(proposals_->List->item(row)->text()));
     if (!fields)
         return;
-    Pnl_ctrl->Activate();
-    Pnl_ctrl->Coord1->setText(FromCodePage(fields->coord1));
-    Pnl_ctrl->Coord2->setText(FromCodePage(fields->coord2));
-    Pnl_ctrl->Mot->setText(FromCodePage(fields->word));
+    inputPanel_->Activate();
+    inputPanel_->Coord1->setText(FromCodePage(fields->coord1));
+    inputPanel_->Coord2->setText(FromCodePage(fields->coord2));
+    inputPanel_->Mot->setText(FromCodePage(fields->word));
 }
 
-void TFBoardGame::ShuffleLetters()
+void BoardGameWindow::ShuffleLetters()
 {
     if (Closing || GameOver || !CurrentIsHuman())
         return;
@@ -264,31 +271,31 @@ void TFBoardGame::ShuffleLetters()
     Redraw();
 }
 
-void TFBoardGame::BTvaliderClick()
+void BoardGameWindow::BTvaliderClick()
 {
-    if (Driver.RequestValidation())
-        Proposals->hide();
+    if (driver_.RequestValidation())
+        proposals_->hide();
 }
 
-void TFBoardGame::UpdateControls()
+void BoardGameWindow::UpdateControls()
 {
     const bool human = CurrentIsHuman() && !GameOver;
-    mprop->setEnabled(human);
-    Arrangerleslettres->setEnabled(human || look_.shuffleAlwaysEnabled);
+    proposeAction_->setEnabled(human);
+    shuffleAction_->setEnabled(human || look_.shuffleAlwaysEnabled);
     if (!human) {
-        Pnl_ctrl->hide();
+        inputPanel_->hide();
         return;
     }
-    const boardgame_ui::PixelPoint at = geometry_->InputPanelAt(game_->CurrentPlayer);
-    Pnl_ctrl->move(at.x, at.y);
-    Pnl_ctrl->Clear();
-    Pnl_ctrl->show();
-    Pnl_ctrl->raise();
-    if (Pnl_ctrl->FieldsEnabled())
-        Pnl_ctrl->Coord1->setFocus();
+    const PixelPoint at = geometry_->InputPanelAt(game_->CurrentPlayer);
+    inputPanel_->move(at.x, at.y);
+    inputPanel_->Clear();
+    inputPanel_->show();
+    inputPanel_->raise();
+    if (inputPanel_->FieldsEnabled())
+        inputPanel_->Coord1->setFocus();
 }
 
-void TFBoardGame::FormClose()
+void BoardGameWindow::FormClose()
 {
     TFLudorine::FormClose();
     config_->hide();
@@ -296,7 +303,7 @@ void TFBoardGame::FormClose()
 
 // --- Players: settings and engine ----------------------------------------
 
-void TFBoardGame::TakePlayersFromSettings()
+void BoardGameWindow::TakePlayersFromSettings()
 {
     const int count = std::clamp(config_->PlayerCount, 1, 4);
     game_->Players.resize(std::size_t(count));
@@ -315,43 +322,44 @@ void TFBoardGame::TakePlayersFromSettings()
     game_->drawMode = draw == 1 ? boardgame::DrawMode::Manual : boardgame::DrawMode::Automatic;
 }
 
-void TFBoardGame::ScoresToSettings()
+void BoardGameWindow::ScoresToSettings()
 {
     for (int n = 1; n <= game_->PlayerCount(); ++n)
         config_->Players[std::size_t(n)].Score = game_->Player(n).Score;
 }
 
-void TFBoardGame::AddTimeToCurrent()
+void BoardGameWindow::AddTimeToCurrent()
 {
     const qint64 now = Now();
     if (!look_.clock) {
-        Driver.PhaseStart = now;
+        driver_.PhaseStart = now;
         return;
     }
     const int current = game_->CurrentPlayer;
     if (current >= 1 && current <= 4) {
         std::int32_t &time = config_->Players[std::size_t(current)].TimeMs;
-        time = std::int32_t(std::min<qint64>(INT32_MAX, time + std::max<qint64>(0, now - Driver.PhaseStart)));
+        time =
+            std::int32_t(std::min<qint64>(INT32_MAX, time + std::max<qint64>(0, now - driver_.PhaseStart)));
     }
-    Driver.PhaseStart = now;
+    driver_.PhaseStart = now;
 }
 
-void TFBoardGame::RebuildHistoryList()
+void BoardGameWindow::RebuildHistoryList()
 {
-    HistoryPanel->List->clear();
+    history_->List->clear();
     for (const auto &move : game_->History())
-        HistoryPanel->List->addItem(FromCodePage(game_->HistoryLine(*move)));
+        history_->List->addItem(FromCodePage(game_->HistoryLine(*move)));
     historyShown_ = game_->MoveCount();
     if (Finished())
-        HistoryPanel->List->addItems(FinalScoreLines());
+        history_->List->addItems(FinalScoreLines());
 }
 
-void TFBoardGame::MovesRecorded()
+void BoardGameWindow::MovesRecorded()
 {
     const auto &history = game_->History();
     for (; historyShown_ < int(history.size()); ++historyShown_)
-        HistoryPanel->List->addItem(FromCodePage(game_->HistoryLine(*history[std::size_t(historyShown_)])));
-    HistoryPanel->List->scrollToBottom();
+        history_->List->addItem(FromCodePage(game_->HistoryLine(*history[std::size_t(historyShown_)])));
+    history_->List->scrollToBottom();
     if (!history.empty())
         ShowStatus(FromCodePage(game_->StatusText(*history.back())));
     ScoresToSettings();
@@ -359,12 +367,12 @@ void TFBoardGame::MovesRecorded()
     Redraw();
 }
 
-bool TFBoardGame::Finished() const
+bool BoardGameWindow::Finished() const
 {
-    return GameOver && Driver.Phase == -2;
+    return GameOver && driver_.Phase == -2;
 }
 
-QString TFBoardGame::VictoryText() const
+QString BoardGameWindow::VictoryText() const
 {
     std::vector<FinalScore> scores;
     for (int player : boardgame::FinalRanking(game_->Players))
@@ -372,45 +380,101 @@ QString TFBoardGame::VictoryText() const
     return EndOfGameText(scores);
 }
 
-QStringList TFBoardGame::FinalScoreLines() const
+QStringList BoardGameWindow::FinalScoreLines() const
 {
-    QStringList lines{QStringLiteral("Scores finaux :")};
-    int rank = 0;
-    for (int player : boardgame::FinalRanking(game_->Players))
-        lines << QStringLiteral("%1. %2 : %3 points")
-                     .arg(++rank)
-                     .arg(FromCodePage(game_->PlayerName(player)))
-                     .arg(game_->Player(player).Score);
+    QStringList lines;
+    for (const std::string &line : game_->FinalScoreLines())
+        lines << FromCodePage(line);
     return lines;
 }
 
-void TFBoardGame::PrintBoardPage(int target, PageCanvas &canvas, const QImage &board,
-                                 const PrintedLinesFont &font)
+boardgame::TJeton *BoardGameWindow::DraggedTile() const
 {
-    const bool wasPaused = Paused;
-    Paused = true;
-    TFLudorine::PrintPage(target, canvas);
-    PrintPicturePlayersAndLines(target, canvas, board, PlayerLines(), MoveLines(), font);
-    Paused = wasPaused;
+    return drag_->DraggedTile();
 }
 
-QStringList TFBoardGame::PlayerLines() const
+void BoardGameWindow::TempoTimer()
 {
-    QStringList players;
-    for (int n = 1; n <= game_->PlayerCount(); ++n) {
-        const Tjoueur &player = config_->Players[std::size_t(n)];
-        players << QStringLiteral("- %1 %2 : %3pts.").arg(n).arg(player.Name).arg(player.Score).trimmed();
+    if (Closing)
+        return;
+    drag_->Blink();
+    if (drag_->Animate()) {
+        Redraw();
+        return;
     }
-    return players;
+    driver_.Tick(*turnHost_);
+    if (!Closing)
+        Redraw(false);
 }
 
-QStringList TFBoardGame::MoveLines() const
+void BoardGameWindow::CompletePendingDeal()
 {
-    QStringList moves;
-    for (const auto &move : game_->History())
-        moves << QStringLiteral("%1 - %2 : %3")
-                     .arg(move->MoveNumber)
-                     .arg(FromCodePage(game_->PlayerName(move->Player)))
-                     .arg(FromCodePage(move->Text()));
-    return moves;
+    if (Closing)
+        return;
+    // Three steps at most: next player, turn start, deal; the bound keeps a
+    // driver in an unforeseen state from looping.
+    for (int step = 0; step < 6 && driver_.DealPending(game_->IsGameOver()); ++step)
+        driver_.Tick(*turnHost_);
 }
+
+void BoardGameWindow::ReadPlacedTiles()
+{
+    if (!CurrentIsHuman() || GameOver)
+        return;
+    inputPanel_->SetFields(game_->ReadPlacedTiles());
+}
+
+QString BoardGameWindow::DescriptionAt(const QPoint &at) const
+{
+    if (const auto square = geometry_->HoverSquare(at.x(), at.y()))
+        return FromCodePage(game_->SquareDescription(square->col, square->row));
+    if (BoardGameGeometry::Inside(geometry_->BagArea(), at.x(), at.y())) {
+        QString letters;
+        for (const boardgame::TJeton *tile : game_->Bag())
+            letters += QChar::fromLatin1(tile->Letter);
+        return QStringLiteral("%1 lettres dans la masse. ").arg(game_->BagSize()) + QLatin1Char(' ') +
+               letters;
+    }
+    if (const QString other = OtherDescriptionAt(at); !other.isEmpty())
+        return other;
+    if (BoardGameGeometry::Inside(geometry_->RacksArea(), at.x(), at.y())) {
+        for (const auto &tile : game_->Tiles())
+            if ((tile->State == boardgame::OnRack || tile->State == boardgame::InExchange) &&
+                tile->HitTest(at.x(), at.y()))
+                return FromCodePage(tile->Description([this](int p) { return game_->PlayerName(p); }));
+    }
+    return QString();
+}
+
+// --- The operations of a game window ----------------------------------------
+
+bool BoardGameWindow::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+{
+    const bool loaded = file_->Load(reader, fileName);
+    GameLoaded();
+    return loaded;
+}
+
+void BoardGameWindow::SaveGame(savefile::TypedWriter &writer)
+{
+    BeforeOutput(true);
+    file_->Save(writer);
+}
+
+void BoardGameWindow::ExportText(QTextStream &out)
+{
+    BeforeOutput(false);
+    file_->ExportText(out);
+}
+
+void BoardGameWindow::ExportPicture(QIODevice &out, int kind)
+{
+    file_->ExportPicture(out, kind);
+}
+
+void BoardGameWindow::ShowHelp()
+{
+    ShowHelpTopic(QStringLiteral("Ludorine.chm::/") + QLatin1String(FindGameKindRow(look_.kind)->HelpTopic));
+}
+
+} // namespace boardgame_ui

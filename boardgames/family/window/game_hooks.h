@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the Scrabble windows take from outside the game, with working
+// What the board-game windows take from outside the game, with working
 // defaults that tests replace: the Configuration dialog, the clock and the
-// seeds of the random source; the manual draw's prompt and the victory text.
+// seeds of the random source.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <QElapsedTimer>
-#include <QString>
-#include <string>
 
 class TFconfig;
 
@@ -32,16 +29,5 @@ public:
 private:
     QElapsedTimer elapsed_;
 };
-
-// A prompt's text in lines of at most `width` characters, broken at spaces
-// where it can and inside longer runs otherwise.
-QString WrappedPromptText(const QString &text, int width);
-constexpr int kPromptLineLength = 40;
-
-// The manual draw's prompt through the dialog interface, with the capital
-// lock switched on before asking (bytes of the code page both ways); its
-// text is wrapped, as it lists the whole bag.
-std::optional<std::string> AskDrawnLetters(const std::string &title, const std::string &label,
-                                           const std::string &initial);
 
 } // namespace boardgame_ui

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The small panels of the Scrabble windows: the input panel of the human
-// player (coordinates, word, score and the "Ok" button) and a titled list
-// panel with a close button ("Coups possibles", "Historique").
+// The input panel of the board-game windows: where the human player types
+// the move (coordinates, word, score) and validates it with "Ok".
 #include <QFrame>
 
 #include "boardgames/family/engine/board_game.h"
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QToolButton;
 
 namespace boardgame_ui {
 
@@ -64,23 +60,6 @@ protected:
 private:
     bool enabled_ = true;
     bool capitals_ = false;
-};
-
-class ListPanel : public QFrame {
-    Q_OBJECT
-public:
-    ListPanel(const QString &title, QWidget *parent = nullptr);
-
-    QListWidget *List = nullptr;
-    QLabel *Caption = nullptr;
-    QToolButton *CloseButton = nullptr;
-
-    // Shows the panel on top, or hides it; `check` follows.
-    void Toggle(QAction *check);
-
-signals:
-    // The close button hid the panel.
-    void closedByUser();
 };
 
 } // namespace boardgame_ui
