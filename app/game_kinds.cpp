@@ -25,10 +25,10 @@ void InstallGameWindowFactories()
         Fill<TFScrabble>(K::Scrabble);
         Fill<TFDuplic>(K::Duplicate);
         Fill<TFWordy>(K::Wordy);
-        Fill<TFCle>(K::Cle);
+        Fill<TFCle>(K::KeyWord);
         Fill<TFtopword>(K::TopWord);
         Fill<TFPhilo>(K::Philosophe);
-        Fill<TFPendu>(K::Pendu);
+        Fill<TFPendu>(K::Hangman);
         Fill<TFAvaleur>(K::Avaleur);
         return true;
     }();

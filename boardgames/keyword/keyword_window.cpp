@@ -24,7 +24,7 @@ namespace {
 boardgame_ui::BoardGameLook KeyWordLook()
 {
     boardgame_ui::BoardGameLook look;
-    look.kind = GameKindCode::Cle;
+    look.kind = GameKindCode::KeyWord;
     look.menuTitle = QStringLiteral("&La clé");
     look.shuffleCaption = QStringLiteral("&Mélanger les lettre");
     look.proposalsTitle = QStringLiteral("Proposer un coup");

@@ -23,11 +23,11 @@ using GameWindowFactory = std::function<TFLudorine *(QWidget *parent)>;
 // window or of settings not set up for a game yet; it has no row.
 enum class GameKindCode : int {
     None = 0,
-    Pendu = 1,
+    Hangman = 1,
     Avaleur = 2,
     Scrabble = 3,
     Duplicate = 4,
-    Cle = 5,
+    KeyWord = 5,
     Wordy = 6,
     TopWord = 7,
     Philosophe = 8,
@@ -56,7 +56,7 @@ enum class PlayerKindTexts {
 // it keeps in its store section and the options of its settings part in a
 // saved game.
 enum class GameOptionSet {
-    Pendu,        // tries, first and last letters, end of game
+    Hangman,      // tries, first and last letters, end of game
     Avaleur,      // speed, kept by the game itself
     FreeScrabble, // draw mode "ddlb_tirage" (Scrabble, KeyWord, Wordy)
     Duplicate,    // draw mode and variant

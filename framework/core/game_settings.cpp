@@ -178,7 +178,7 @@ void GameSettings::SaveSettings(savefile::TypedWriter &writer) const
     writer.WriteListEnd();
     if (const GameKindRow *row = FindGameKindRow(GameKind)) {
         switch (row->Options) {
-        case GameOptionSet::Pendu:
+        case GameOptionSet::Hangman:
             writer.WriteString(Options.CB_pendu_lettres ? "T" : "F");
             writer.WriteInteger(Options.CB_pendu_essai);
             break;
@@ -279,7 +279,7 @@ bool GameSettings::LoadSettings(savefile::TypedReader &reader)
         const std::string version = ToCodePage(SettingsVersion);
         // The kind was checked above: it has a row.
         switch (FindGameKindRow(GameKind)->Options) {
-        case GameOptionSet::Pendu:
+        case GameOptionSet::Hangman:
             Options.CB_pendu_lettres = reader.ReadString() == "T";
             Options.CB_pendu_essai = IndexIn(reader.ReadInteger(), 3);
             break;

@@ -136,7 +136,7 @@ bool HidesWords(GameKindCode kind)
 {
     const GameKindRow *row = FindGameKindRow(kind);
     return row != nullptr &&
-           (row->Options == GameOptionSet::Pendu || row->Options == GameOptionSet::Philosophe);
+           (row->Options == GameOptionSet::Hangman || row->Options == GameOptionSet::Philosophe);
 }
 } // namespace
 
@@ -163,7 +163,7 @@ void GameSettings::ReadStore(QSettings &store)
         if (const GameKindRow *row = FindGameKindRow(GameKind)) {
             GameOptions &o = Options;
             switch (row->Options) {
-            case GameOptionSet::Pendu:
+            case GameOptionSet::Hangman:
                 o.CB_pendu_essai = Index(Read(store, QStringLiteral("provoj"), QStringLiteral("2")), 3, 2);
                 o.CB_pendu_lettres = !Read(store, QStringLiteral("ekstremoj"), QStringLiteral("J"))
                                           .startsWith(QLatin1Char('N'));
@@ -225,7 +225,7 @@ void GameSettings::StoreSettings(QSettings &store)
     if (const GameKindRow *row = FindGameKindRow(GameKind)) {
         GameOptions &o = Options;
         switch (row->Options) {
-        case GameOptionSet::Pendu:
+        case GameOptionSet::Hangman:
             Write(store, QStringLiteral("provoj"), QString::number(o.CB_pendu_essai));
             Write(store, QStringLiteral("ekstremoj"), yesNo(o.CB_pendu_lettres));
             WriteEndOfGame(store, {o.Rbtn_pendu_fin1, o.ed_pendu_par1, o.ed_pendu_par2});

@@ -259,7 +259,7 @@ void TFconfig::SetupForGame(GameKindCode kind, TFLudorine *window)
 QWidget *TFconfig::PageOf(GameOptionSet options) const
 {
     switch (options) {
-    case GameOptionSet::Pendu:
+    case GameOptionSet::Hangman:
         return PagePendu;
     case GameOptionSet::Avaleur:
         return PageAvaleur;

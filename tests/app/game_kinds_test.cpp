@@ -25,7 +25,7 @@ TEST(GameKindWindows, EveryRowMakesTheWindowOfItsOwnClass)
         ASSERT_TRUE(bool(row.Window)) << "every game's window is built";
         EXPECT_TRUE(bool(GameWindowFactoryOf(row.Code)));
         // The 3D windows need OpenGL, which the offscreen platform has not.
-        if (row.Code == GameKindCode::Pendu || row.Code == GameKindCode::Philosophe)
+        if (row.Code == GameKindCode::Hangman || row.Code == GameKindCode::Philosophe)
             continue;
         std::unique_ptr<TFLudorine> window(row.Window(nullptr));
         ASSERT_NE(window, nullptr);

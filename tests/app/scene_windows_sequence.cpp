@@ -123,7 +123,7 @@ TEST_F(SceneWindowsSequence, EveryViewDrawsAfterOthersWereClosed)
     EXPECT_GT(ShownPercent(*philo->View), kDrawn) << "first Philosophe";
     Close(philo);
 
-    WordGameWindow *pendu = Open(GameKindCode::Pendu);
+    WordGameWindow *pendu = Open(GameKindCode::Hangman);
     ASSERT_NE(pendu, nullptr);
     EXPECT_GT(ShownPercent(*pendu->View), kDrawn) << "Hangman after Philosophe was closed";
     Close(pendu);
@@ -135,7 +135,7 @@ TEST_F(SceneWindowsSequence, EveryViewDrawsAfterOthersWereClosed)
     EXPECT_GT(ShownPercent(*philo->View), kDrawn) << "Philosophe again";
 
     // Two at once, one closed, a third opened.
-    WordGameWindow *second = Open(GameKindCode::Pendu);
+    WordGameWindow *second = Open(GameKindCode::Hangman);
     ASSERT_NE(second, nullptr);
     EXPECT_GT(ShownPercent(*second->View), kDrawn) << "Hangman beside Philosophe";
     Close(philo);

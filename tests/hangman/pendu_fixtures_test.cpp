@@ -21,7 +21,7 @@ TEST_F(PenduWindowTest, DISABLED_WriteHangmanFixtures)
 {
     // A round under way: a human guesser, one wrong letter, one right.
     Start({false, true}, 1, 31);
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     Type('Z');
     Type(game.MotATrouver[0] == 'Z' ? 'W' : game.MotATrouver[1]);
     ASSERT_TRUE(WriteGameFile(*window, Fixture("pendu_round.Ldr"), kSaved));
@@ -52,7 +52,7 @@ TEST_F(PenduFixturesTest, SavedGamesOpenThroughTheMainWindowAndPlayOn)
     round->View->Clock().realTime = [&seconds] { return seconds; };
     round->clock = [&seconds] { return qint64(seconds * 1000); };
     round->Paused = false;
-    pendu::PenduGame &game = round->Game();
+    hangman::PenduGame &game = round->Game();
     EXPECT_EQ(game.Phase.state, 2);
     EXPECT_EQ(game.NbEssais, 10);
     EXPECT_EQ(game.Erreurs, 1);
@@ -82,7 +82,7 @@ TEST_F(PenduFixturesTest, SavedGamesOpenThroughTheMainWindowAndPlayOn)
 
 TEST_F(PenduFixturesTest, NewGameMenuOpensHangmanWithItsMenu)
 {
-    auto *w = qobject_cast<TFPendu *>(form->NewGame(GameKindCode::Pendu));
+    auto *w = qobject_cast<TFPendu *>(form->NewGame(GameKindCode::Hangman));
     ASSERT_NE(w, nullptr);
     w->StopTicks();
     EXPECT_TRUE(MenuTitles().contains(QStringLiteral("Pendu")));

@@ -4,7 +4,7 @@
 // letters, the computer's letters, the action stack and whole games.
 #include "pendu_test_support.h"
 
-using pendu_test::PenduRules;
+using hangman_test::PenduRules;
 
 TEST_F(PenduRules, ARoundWonWithTwoErrorsOutOfTenScoresEight)
 {
@@ -77,7 +77,7 @@ TEST_F(PenduRules, TheSettersWordAndMasksAreCheckedWithTheirMessages)
         game->SetterWord(typed);
         return messages.isEmpty() ? QString() : messages.last();
     };
-    Setup({true, false}, pendu_test::kWords, 0, true);
+    Setup({true, false}, hangman_test::kWords, 0, true);
     StartRound();
     ASSERT_TRUE(wordPanel);
     const QString e2 = QStringLiteral("Le mot à trouver doit avoir au moins une lettre cachée !");
@@ -97,7 +97,7 @@ TEST_F(PenduRules, TheSettersWordAndMasksAreCheckedWithTheirMessages)
     EXPECT_EQ(game->Masque, "M*M**N");
     EXPECT_EQ(game->MotATrouver, "M*M**N");
 
-    Setup({true, false}, pendu_test::kWords, 0, false);
+    Setup({true, false}, hangman_test::kWords, 0, false);
     StartRound();
     EXPECT_EQ(errorOf("**"), QStringLiteral("Le mot à trouver doit avoir au moins trois lettres !"));
     EXPECT_EQ(errorOf("M***N"), QStringLiteral("Aucune lettre ne doit être connue"));
@@ -112,7 +112,7 @@ TEST_F(PenduRules, TheSettersWordAndMasksAreCheckedWithTheirMessages)
 
 TEST_F(PenduRules, AnUnmarkedPlayedLetterCountsAsAnError)
 {
-    Setup({true, false}, pendu_test::kWords, 0, false);
+    Setup({true, false}, hangman_test::kWords, 0, false);
     StartRound();
     game->SetterWord("*****"); // thinking of MARDI
     int marked = 0, left = 0;
@@ -144,7 +144,7 @@ TEST_F(PenduRules, AnUnmarkedPlayedLetterCountsAsAnError)
 
 TEST_F(PenduRules, MissingLettersWithAPlayedOneConfirmedGiveTheComputerEverything)
 {
-    Setup({true, false}, pendu_test::kWords, 0, false);
+    Setup({true, false}, hangman_test::kWords, 0, false);
     StartRound();
     game->SetterWord("*****");
     // The setter never marks anything: seven errors, then the missing letters.
@@ -169,7 +169,7 @@ TEST_F(PenduRules, MissingLettersWithAPlayedOneConfirmedGiveTheComputerEverythin
     EXPECT_EQ(settings.Players[1].Score, 7);
 
     // An empty box: nothing is accepted, the box gets the focus.
-    Setup({true, false}, pendu_test::kWords, 0, false);
+    Setup({true, false}, hangman_test::kWords, 0, false);
     StartRound();
     game->SetterWord("*****");
     ASSERT_TRUE(TickUntil([&] {
@@ -193,7 +193,7 @@ TEST_F(PenduRules, TheComputerNeverRepeatsALetterAndFallsBackOnTheUsualOrder)
         const char c = game->ChoixLettre();
         EXPECT_FALSE(game->LetterUsed(c)) << c;
         letters += c;
-        game->Table.tiles[std::size_t(pendu::PenduTable::TileOf(c))].mark = 1;
+        game->Table.tiles[std::size_t(hangman::PenduTable::TileOf(c))].mark = 1;
     }
     EXPECT_EQ(letters, "ETAOINSHRDLUBCFGJMPV");
     // With candidates, the most frequent unused letter: MARDI and MARIE
@@ -244,8 +244,8 @@ TEST_F(PenduRules, AFifthActionFinishesTheTopOne)
     ASSERT_EQ(game->Top()->state, 1);
     game->Empile('T');
     EXPECT_EQ(game->Sommet, 5);
-    EXPECT_EQ(game->Actions[4].state, pendu::kDone);
-    EXPECT_TRUE(game->Table.Arrive(pendu::Motion::Deal));
+    EXPECT_EQ(game->Actions[4].state, hangman::kDone);
+    EXPECT_TRUE(game->Table.Arrive(hangman::Motion::Deal));
 }
 
 TEST_F(PenduRules, EscapeDuringADealLeavesEveryCardAtItsFinalPlaceAndFace)
@@ -256,10 +256,10 @@ TEST_F(PenduRules, EscapeDuringADealLeavesEveryCardAtItsFinalPlaceAndFace)
     }));
     Tick();
     game->FinishTop();
-    EXPECT_EQ(game->Top()->state, pendu::kDone);
+    EXPECT_EQ(game->Top()->state, hangman::kDone);
     for (int n = 1; n <= 5; ++n) {
-        const pendu::TableObject &card = game->Table.cards[std::size_t(n)];
-        EXPECT_EQ(card.position, pendu::PenduTable::CardPlace(n, 5));
+        const hangman::TableObject &card = game->Table.cards[std::size_t(n)];
+        EXPECT_EQ(card.position, hangman::PenduTable::CardPlace(n, 5));
         EXPECT_FALSE(card.Moving());
         EXPECT_EQ(card.mark, n == 1 || n == 5 ? 2 : 1);
     }
@@ -296,7 +296,7 @@ TEST_F(PenduRules, AHumanSettersWordIsHisToGive)
     game->FinishTop();
     EXPECT_TRUE(wordPanel);
     EXPECT_EQ(game->Top()->kind, 'P');
-    EXPECT_NE(game->Top()->state, pendu::kDone);
+    EXPECT_NE(game->Top()->state, hangman::kDone);
     // A word refused stays as he typed it; a mask comes back as it was read.
     yes = false;
     EXPECT_EQ(game->SetterWord("zorgl"), "zorgl");

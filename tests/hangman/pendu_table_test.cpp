@@ -5,8 +5,8 @@
 
 #include "wordgames/hangman/pendu_table.h"
 
-using pendu::Motion;
-using pendu::PenduTable;
+using hangman::Motion;
+using hangman::PenduTable;
 
 TEST(PenduTable, TheGallowsShowsItsPartsByTheErrorsAllowed)
 {
@@ -33,7 +33,7 @@ TEST(PenduTable, CardsLieCentredAndTilesLineUpAlongTheEdge)
     EXPECT_TRUE(table.Sortie('S', 0));
     table.Advance(100);
     for (char letter : {'E', 'S'}) {
-        const pendu::TableObject &tile = table.tiles[std::size_t(PenduTable::TileOf(letter))];
+        const hangman::TableObject &tile = table.tiles[std::size_t(PenduTable::TileOf(letter))];
         EXPECT_EQ(tile.mark, 1);
         EXPECT_FALSE(tile.Moving());
     }
@@ -45,7 +45,7 @@ TEST(PenduTable, CardsLieCentredAndTilesLineUpAlongTheEdge)
     EXPECT_TRUE(table.Sortie('U', 200));
     table.Advance(200.2);
     ASSERT_EQ(table.Acheve(Motion::Leave).size(), 1u);
-    const pendu::TableObject &cut = table.tiles[std::size_t(PenduTable::TileOf('U'))];
+    const hangman::TableObject &cut = table.tiles[std::size_t(PenduTable::TileOf('U'))];
     EXPECT_EQ(cut.mark, 1);
     EXPECT_EQ(cut.angles, table.tiles[5].angles);
     table.Advance(300);
@@ -67,7 +67,7 @@ TEST(PenduTable, ADealFinishedAtOncePutsEveryCardAtItsPlaceWithItsFace)
     EXPECT_EQ(ends.size(), 5u);
     EXPECT_TRUE(table.Arrive(Motion::Deal));
     for (int n = 1; n <= 5; ++n) {
-        const pendu::TableObject &card = table.cards[std::size_t(n)];
+        const hangman::TableObject &card = table.cards[std::size_t(n)];
         EXPECT_EQ(card.position, PenduTable::CardPlace(n, 5)) << n;
         const bool shown = n == 1 || n == 5;
         EXPECT_EQ(card.mark, shown ? 2 : 1) << n;

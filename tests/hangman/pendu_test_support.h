@@ -15,7 +15,7 @@
 #include "support/word_game_test_support.h"
 #include "wordgames/hangman/pendu_game.h"
 
-namespace pendu_test {
+namespace hangman_test {
 
 inline const std::vector<std::string> kWords = {
     "MARDI", "LUNDI", "MARIE", "RAMES", "DAMES", "PAPA", "MACHIN", "BALEINE", "ANANAS", "ELEPHANTEAUX",
@@ -33,8 +33,8 @@ protected:
         word_game_test::SetPlayers(settings, computers);
         settings.Options.CB_pendu_essai = tries;
         settings.Options.CB_pendu_lettres = firstAndLast;
-        game = std::make_unique<pendu::PenduGame>(settings, *dictionary, *hidden, 3);
-        pendu::PenduHooks &h = game->hooks;
+        game = std::make_unique<hangman::PenduGame>(settings, *dictionary, *hidden, 3);
+        hangman::PenduHooks &h = game->hooks;
         h.status = [this](const QString &text) {
             if (statuses.isEmpty() || statuses.last() != text)
                 statuses << text;
@@ -91,7 +91,7 @@ protected:
     scrabble_test::TempFolder folder;
     std::unique_ptr<TDictionnaire> dictionary, hidden;
     GameSettings settings;
-    std::unique_ptr<pendu::PenduGame> game;
+    std::unique_ptr<hangman::PenduGame> game;
     qint64 ms = 1000;
     double scene = 0;
     QStringList statuses, questions, messages;
@@ -99,4 +99,4 @@ protected:
     int yesNoCancel = 1;
 };
 
-} // namespace pendu_test
+} // namespace hangman_test

@@ -25,7 +25,7 @@ QPoint PointOf(scene3d::SceneView &view, const QString &name)
 }
 
 // A letter of the alphabet not in the word, not played yet.
-char WrongLetter(const pendu::PenduGame &game)
+char WrongLetter(const hangman::PenduGame &game)
 {
     for (char c : std::string("ZWXKJQYVBHFGPCMDLUTSNRAOIE"))
         if (game.MotATrouver.find(c) == std::string::npos && !game.LetterUsed(c))
@@ -37,7 +37,7 @@ char WrongLetter(const pendu::PenduGame &game)
 TEST_F(PenduWindowTest, AHumanRoundThroughTheGallowsStagesToTheEnd)
 {
     Start({false}, 0);
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     ASSERT_TRUE(game.HumanTurn());
     EXPECT_TRUE(window->etat1->isEnabled());
     window_tests::SaveScreenshot(Frame(), QStringLiteral("pendu_stage_0"));
@@ -55,7 +55,7 @@ TEST_F(PenduWindowTest, AHumanRoundThroughTheGallowsStagesToTheEnd)
     for (int errors = 2; errors <= 6; ++errors) {
         Type(char(WrongLetter(game) + 'a' - 'A'));
         EXPECT_EQ(game.Erreurs, errors);
-        EXPECT_EQ(game.PartsShown(), pendu::PenduTable::PartsShown(errors, 7));
+        EXPECT_EQ(game.PartsShown(), hangman::PenduTable::PartsShown(errors, 7));
         window_tests::SaveScreenshot(Frame(), QStringLiteral("pendu_stage_%1").arg(errors));
     }
     Type(WrongLetter(game));
@@ -74,7 +74,7 @@ TEST_F(PenduWindowTest, AHumanRoundThroughTheGallowsStagesToTheEnd)
 TEST_F(PenduWindowTest, KeysTypedWhileTilesFlyAreAllPlayed)
 {
     Start({false}, 2);
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     ASSERT_TRUE(game.HumanTurn());
     // Four keys in a burst, then two more while the first tiles fly.
     QTest::keyClicks(window.get(), QStringLiteral("zwxk"));
@@ -104,7 +104,7 @@ TEST_F(PenduWindowTest, TheComputerGuessesAWordTypedInTheWordPanel)
     window->P_masque->Edit_masque->setText(QStringLiteral("maison"));
     window->P_masque->B_valider->click();
     EXPECT_FALSE(window->P_masque->isVisible());
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     ASSERT_TRUE(RunUntil([&] { return game.Phase.state == 0 && game.Sommet == 0; }));
     EXPECT_EQ(game.MotATrouver, "MAISON");
     EXPECT_EQ(window->Config().Players[1].Score, std::max(0, 7 - game.Erreurs));
@@ -115,7 +115,7 @@ TEST_F(PenduWindowTest, AHiddenWordIsMarkedOnThePanelAndTheMissingLettersGiven)
     Start({true, false});
     window->P_masque->Edit_masque->setText(QStringLiteral("*****"));
     window->P_masque->B_valider->click();
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     const std::string word = "LUNDI";
     int marks = 0;
     ASSERT_TRUE(RunUntil([&] {
@@ -146,7 +146,7 @@ TEST_F(PenduWindowTest, ComputersPlayToTheEndAndPauseAndEscapeWork)
 {
     configure = [](TFconfig &config) { config.Options.ed_pendu_par1 = QStringLiteral("1"); };
     Start({true, true});
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     // The Pause key stops everything; any key goes on.
     QTest::keyClick(window.get(), Qt::Key_Pause);
     EXPECT_TRUE(window->Paused);
@@ -176,22 +176,22 @@ TEST_F(PenduWindowTest, ComputersPlayToTheEndAndPauseAndEscapeWork)
 TEST_F(PenduWindowTest, ARoundSavedAndReopenedHasItsTableAsItWas)
 {
     Start({false, true}, 1);
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     Type(WrongLetter(game));
     Type(game.MotATrouver[1]);
     const auto back = Reopened();
     back->show();
-    pendu::PenduGame &loaded = back->Game();
+    hangman::PenduGame &loaded = back->Game();
     EXPECT_EQ(loaded.MotATrouver, game.MotATrouver);
     EXPECT_EQ(loaded.Masque, game.Masque);
     EXPECT_EQ(loaded.Erreurs, 1);
-    for (int n = 1; n <= pendu::kCards; ++n) {
+    for (int n = 1; n <= hangman::kCards; ++n) {
         EXPECT_EQ(loaded.Table.cards[std::size_t(n)].position, game.Table.cards[std::size_t(n)].position)
             << n;
         EXPECT_EQ(loaded.Table.cards[std::size_t(n)].material, game.Table.cards[std::size_t(n)].material)
             << n;
     }
-    for (int i = 1; i <= pendu::kLetters; ++i)
+    for (int i = 1; i <= hangman::kLetters; ++i)
         EXPECT_EQ(loaded.Table.tiles[std::size_t(i)].mark, game.Table.tiles[std::size_t(i)].mark) << i;
     EXPECT_FALSE(back->Modified);
 
@@ -251,7 +251,7 @@ TEST_F(PenduWindowTest, TheCandleFlameShowsAboveTheWick)
 TEST_F(PenduWindowTest, EveryCardOfTheWordShowsItsLetterWhole)
 {
     Start({false});
-    pendu::PenduGame &game = window->Game();
+    hangman::PenduGame &game = window->Game();
     scene3d::SceneView &view = *window->View;
     const std::string longest = "ELEPHANTEAUX";
     // The cards hit by picking over the view, every `step` pixels.
@@ -266,7 +266,7 @@ TEST_F(PenduWindowTest, EveryCardOfTheWordShowsItsLetterWhole)
     for (int length = 3; length <= 12; ++length) {
         const std::string word = longest.substr(0, std::size_t(length));
         game.Table.Distribue(word, word, 0);
-        game.Table.Acheve(pendu::Motion::Deal);
+        game.Table.Acheve(hangman::Motion::Deal);
         window->Scene().Show(game);
         window_tests::SaveScreenshot(window->ScenePicture(), QStringLiteral("pendu_cards_%1").arg(length));
         if (length != 3 && length != 12)

@@ -15,7 +15,7 @@
 
 TEST(KeyWordHelp, PageOfTheWindowsTopic)
 {
-    const GameKindRow *kind = FindGameKindRow(GameKindCode::Cle);
+    const GameKindRow *kind = FindGameKindRow(GameKindCode::KeyWord);
     ASSERT_NE(kind, nullptr);
     const QString topic = QStringLiteral("Ludorine.chm::/") + QString::fromLatin1(kind->HelpTopic);
     EXPECT_EQ(HelpWindow::PageOf(topic), QStringLiteral("Keyword.htm"));

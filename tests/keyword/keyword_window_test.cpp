@@ -176,7 +176,7 @@ TEST_F(KeyWordFixturesTest, NewGameMenuOpensKeyWordWithItsMenuAndHelp)
     auto *entry = form->findChild<QAction *>(QStringLiteral("Lacle"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
-    auto *w = qobject_cast<TFCle *>(form->NewGame(GameKindCode::Cle));
+    auto *w = qobject_cast<TFCle *>(form->NewGame(GameKindCode::KeyWord));
     ASSERT_NE(w, nullptr);
     w->StopTicks();
     EXPECT_TRUE(MenuTitles().contains(QString::fromUtf8("&La clé")));

@@ -49,7 +49,7 @@ TEST_F(PhiloFixturesTest, SavedGamesOpenThroughTheMainWindowAndPlayOn)
 {
     TFPhilo *round = Open("philosophe_round.Ldr");
     ASSERT_NE(round, nullptr);
-    philo::PhiloGame &game = round->Game();
+    philosophe::PhiloGame &game = round->Game();
     EXPECT_EQ(game.Etat, 2);
     EXPECT_EQ(game.LongueurMot, 5);
     EXPECT_TRUE(game.Coups[1].Joue && game.Coups[2].Joue);

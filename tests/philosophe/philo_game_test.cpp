@@ -5,8 +5,8 @@
 // computer.
 #include "philo_test_support.h"
 
-using philo::Key;
-using philo_test::PhiloRules;
+using philosophe::Key;
+using philosophe_test::PhiloRules;
 
 TEST_F(PhiloRules, AHumanGuessesWithTheKeyboard)
 {
@@ -162,7 +162,7 @@ TEST_F(PhiloRules, RightMarksOfAHiddenWordAreNotReported)
     game->SetterWord("*****");
     ASSERT_TRUE(TickUntil([&] {
         if (markPanel) {
-            const philo::Mark mark = philo::NoteMot("LUNDI", game->Coups[1].Mot, 5, true);
+            const philosophe::Mark mark = philosophe::NoteMot("LUNDI", game->Coups[1].Mot, 5, true);
             game->HumanMarks(mark.BienPlacees, mark.MalPlacees);
         }
         return game->Etat == 9 && game->Etape == 1;
@@ -231,8 +231,8 @@ TEST(PhiloFallbackWords, EachLengthHasAWordOfTheDictionary)
 {
     const auto dictionary = TDictionnaire::Create(LUDORINE_TEST_DICTIONARY, 'R');
     ASSERT_TRUE(dictionary);
-    for (int length = philo::kShortestWord; length <= philo::kLongestWord; ++length) {
-        const std::string word = philo::FallbackWord(length);
+    for (int length = philosophe::kShortestWord; length <= philosophe::kLongestWord; ++length) {
+        const std::string word = philosophe::FallbackWord(length);
         EXPECT_EQ(int(word.size()), length) << word;
         EXPECT_TRUE(dictionary->Contains(word)) << word;
     }

@@ -7,15 +7,15 @@
 
 #include "wordgames/philosophe/philo_marks.h"
 
-using philo::Mark;
-using philo::NoteMot;
+using philosophe::Mark;
+using philosophe::NoteMot;
 
 TEST(PhiloMarks, WellPlacedFirstThenEachHiddenLetterTakesOneMisplaced)
 {
     EXPECT_EQ(NoteMot("MARDI", "DAMES", 5, true), (Mark{1, 2}));
     EXPECT_EQ(NoteMot("MARDI", "DAMES", 5, false), (Mark{1, 0}));
-    EXPECT_EQ(philo::NoteText(NoteMot("MARDI", "DAMES", 5, true), true), "1/2");
-    EXPECT_EQ(philo::NoteText(NoteMot("MARDI", "DAMES", 5, false), false), "1");
+    EXPECT_EQ(philosophe::NoteText(NoteMot("MARDI", "DAMES", 5, true), true), "1/2");
+    EXPECT_EQ(philosophe::NoteText(NoteMot("MARDI", "DAMES", 5, false), false), "1");
     // A letter well placed is not counted again as misplaced.
     EXPECT_EQ(NoteMot("ALLER", "LLLLL", 5, true), (Mark{2, 0}));
     // Repeated letters: each is matched once.
@@ -30,7 +30,7 @@ TEST(PhiloMarks, WellPlacedFirstThenEachHiddenLetterTakesOneMisplaced)
 
 TEST(PhiloMarks, FilteringKeepsTheWordsThatAgreeAndLetsThemBeListedAgain)
 {
-    philo::CandidateList list;
+    philosophe::CandidateList list;
     list.Reset({"MARDI", "MARIE", "DAMES", "LUNDI", "RAMES"});
     std::mt19937 random(3);
     EXPECT_EQ(list.PossibleMoves(random).size(), 5u);
@@ -56,7 +56,7 @@ TEST(PhiloMarks, FilteringKeepsTheWordsThatAgreeAndLetsThemBeListedAgain)
 
 TEST(PhiloMarks, TheSecondListingGivesOnlyNewWordsUpToAHundred)
 {
-    philo::CandidateList list;
+    philosophe::CandidateList list;
     std::vector<std::string> words;
     for (char a = 'A'; a <= 'Z'; ++a)
         for (char b = 'A'; b <= 'J'; ++b)

@@ -7,25 +7,26 @@
 #include "support/word_game_test_support.h"
 #include "wordgames/philosophe/philo_texts.h"
 
-using philo::Key;
-using philo_test::PhiloRules;
+using philosophe::Key;
+using philosophe_test::PhiloRules;
 
 namespace {
-std::string Saved(const philo::PhiloGame &game)
+std::string Saved(const philosophe::PhiloGame &game)
 {
     return word_game_test::SavedPayload(game);
 }
 
-bool Load(philo::PhiloGame &game, const std::string &bytes)
+bool Load(philosophe::PhiloGame &game, const std::string &bytes)
 {
     return word_game_test::LoadPayload(game, bytes);
 }
 
 // The same payload with one integer value changed: the n-th integer after
 // the game kind (0 = the word length).
-std::string WithValue(const philo::PhiloGame &game, const std::function<void(philo::PhiloGame &)> &change)
+std::string WithValue(const philosophe::PhiloGame &game,
+                      const std::function<void(philosophe::PhiloGame &)> &change)
 {
-    philo::PhiloGame copy = game;
+    philosophe::PhiloGame copy = game;
     change(copy);
     return Saved(copy);
 }
@@ -41,7 +42,7 @@ TEST_F(PhiloRules, ARoundUnderWayComesBackAsItWas)
     game->KeyDown(Key::Letter, 'R');
     const std::string bytes = Saved(*game);
 
-    philo::PhiloGame loaded(settings, *dictionary, *hidden, 99);
+    philosophe::PhiloGame loaded(settings, *dictionary, *hidden, 99);
     ASSERT_TRUE(Load(loaded, bytes));
     EXPECT_EQ(loaded.LongueurMot, 5);
     EXPECT_EQ(loaded.MotSecret, "MARDI");
@@ -50,7 +51,7 @@ TEST_F(PhiloRules, ARoundUnderWayComesBackAsItWas)
     EXPECT_EQ(loaded.Etape, game->Etape);
     EXPECT_EQ(loaded.PosCurseur, game->PosCurseur);
     EXPECT_EQ(loaded.PointsManche, game->PointsManche);
-    for (int n = 1; n <= philo::kEntries; ++n) {
+    for (int n = 1; n <= philosophe::kEntries; ++n) {
         EXPECT_EQ(loaded.Coups[n].Mot, game->Coups[n].Mot) << n;
         EXPECT_EQ(loaded.Coups[n].Note, game->Coups[n].Note) << n;
         EXPECT_EQ(loaded.Coups[n].Joue, game->Coups[n].Joue) << n;
@@ -76,29 +77,29 @@ TEST_F(PhiloRules, ASavedGameTheRoundCannotHoldIsRefused)
     StartRound();
     Type("DAMES");
     const std::string good = Saved(*game);
-    philo::PhiloGame target(settings, *dictionary, *hidden, 1);
+    philosophe::PhiloGame target(settings, *dictionary, *hidden, 1);
     EXPECT_TRUE(Load(target, good));
-    using Change = std::function<void(philo::PhiloGame &)>;
+    using Change = std::function<void(philosophe::PhiloGame &)>;
     const std::vector<std::pair<const char *, Change>> bad = {
-        {"length 11", [](philo::PhiloGame &g) { g.LongueurMot = 11; }},
-        {"length 3", [](philo::PhiloGame &g) { g.LongueurMot = 3; }},
-        {"state 5", [](philo::PhiloGame &g) { g.Etat = 5; }},
-        {"step 4", [](philo::PhiloGame &g) { g.Etape = 4; }},
-        {"word of another length", [](philo::PhiloGame &g) { g.MotSecret = "MARD"; }},
-        {"word with a digit", [](philo::PhiloGame &g) { g.MotSecret = "MAR1I"; }},
-        {"marks beyond the length", [](philo::PhiloGame &g) { g.Coups[1].BienPlacees = 6; }},
-        {"negative mark", [](philo::PhiloGame &g) { g.Coups[2].MalPlacees = -1; }},
-        {"proposal too long", [](philo::PhiloGame &g) { g.Coups[1].Mot = "DAMESDAMESD"; }},
-        {"typing index", [](philo::PhiloGame &g) { g.IndexFrappe = 40; }},
+        {"length 11", [](philosophe::PhiloGame &g) { g.LongueurMot = 11; }},
+        {"length 3", [](philosophe::PhiloGame &g) { g.LongueurMot = 3; }},
+        {"state 5", [](philosophe::PhiloGame &g) { g.Etat = 5; }},
+        {"step 4", [](philosophe::PhiloGame &g) { g.Etape = 4; }},
+        {"word of another length", [](philosophe::PhiloGame &g) { g.MotSecret = "MARD"; }},
+        {"word with a digit", [](philosophe::PhiloGame &g) { g.MotSecret = "MAR1I"; }},
+        {"marks beyond the length", [](philosophe::PhiloGame &g) { g.Coups[1].BienPlacees = 6; }},
+        {"negative mark", [](philosophe::PhiloGame &g) { g.Coups[2].MalPlacees = -1; }},
+        {"proposal too long", [](philosophe::PhiloGame &g) { g.Coups[1].Mot = "DAMESDAMESD"; }},
+        {"typing index", [](philosophe::PhiloGame &g) { g.IndexFrappe = 40; }},
         {"round of player 3",
-         [](philo::PhiloGame &g) {
+         [](philosophe::PhiloGame &g) {
              g.Manches.push_back({3, "MARDI", 4, {}});
          }},
         {"round of 14 points",
-         [](philo::PhiloGame &g) {
+         [](philosophe::PhiloGame &g) {
              g.Manches.push_back({1, "MARDI", 14, {}});
          }},
-        {"points 20", [](philo::PhiloGame &g) { g.PointsManche = 20; }},
+        {"points 20", [](philosophe::PhiloGame &g) { g.PointsManche = 20; }},
     };
     for (const auto &[what, change] : bad)
         EXPECT_FALSE(Load(target, WithValue(*game, change))) << what;
@@ -126,14 +127,14 @@ TEST_F(PhiloRules, TheExportListsEachRoundWithItsProposalsButTheLast)
     game->Tick();
     Type("MARDI");
     ASSERT_TRUE(TickUntil([this] { return game->Etat == 9 && game->Etape == 1; }));
-    EXPECT_EQ(philo::ExportLines(*game, settings),
+    EXPECT_EQ(philosophe::ExportLines(*game, settings),
               (QStringList{"", "Albane : 11", "  MARDI", "    DAMES      : 1/2", ""}));
-    EXPECT_EQ(philo::RoundNodeText(game->Manches[0], settings), QStringLiteral("Albane MARDI 11 pts."));
-    EXPECT_EQ(philo::ProposalNodeText(game->Manches[0].Essais[1], true),
+    EXPECT_EQ(philosophe::RoundNodeText(game->Manches[0], settings), QStringLiteral("Albane MARDI 11 pts."));
+    EXPECT_EQ(philosophe::ProposalNodeText(game->Manches[0].Essais[1], true),
               QStringLiteral("DAMES      1  bien placée(s)+2  mal placée(s)"));
-    EXPECT_EQ(philo::ProposalNodeText(game->Manches[0].Essais[1], false),
+    EXPECT_EQ(philosophe::ProposalNodeText(game->Manches[0].Essais[1], false),
               QStringLiteral("DAMES      1  bien placée(s)"));
-    EXPECT_EQ(philo::PrintedRoundLines(*game, settings),
+    EXPECT_EQ(philosophe::PrintedRoundLines(*game, settings),
               (QStringList{QStringLiteral("1 - Albane : MARDI (2 coups) : 11pts.")}));
 }
 
@@ -147,14 +148,15 @@ TEST_F(PhiloRules, ARefusedProposalIsExportedAsRefusedAlsoAfterReopening)
     Type("MARDI");
     ASSERT_TRUE(TickUntil([this] { return game->Etat == 9 && game->Etape == 1; }));
     const QStringList lines{"", "Albane : 11", "  MARDI", "    ZZZZZ      : refusé", ""};
-    EXPECT_EQ(philo::ExportLines(*game, settings), lines);
-    EXPECT_EQ(philo::ProposalNodeText(game->Manches[0].Essais[1], true), QStringLiteral("ZZZZZ      refusé"));
+    EXPECT_EQ(philosophe::ExportLines(*game, settings), lines);
+    EXPECT_EQ(philosophe::ProposalNodeText(game->Manches[0].Essais[1], true),
+              QStringLiteral("ZZZZZ      refusé"));
 
     const std::string bytes = Saved(*game);
     GameSettings otherSettings = settings;
-    philo::PhiloGame back(otherSettings, *dictionary, *hidden, 1);
+    philosophe::PhiloGame back(otherSettings, *dictionary, *hidden, 1);
     ASSERT_TRUE(Load(back, bytes));
-    EXPECT_EQ(philo::ExportLines(back, otherSettings), lines);
+    EXPECT_EQ(philosophe::ExportLines(back, otherSettings), lines);
     EXPECT_EQ(Saved(back), bytes);
 }
 
@@ -166,7 +168,7 @@ TEST_F(PhiloRules, EveryStateOfAComputersGameSavesAndLoads)
     ASSERT_TRUE(TickUntil(
         [&] {
             const std::string bytes = Saved(*game);
-            philo::PhiloGame loaded(settings, *dictionary, *hidden, 1);
+            philosophe::PhiloGame loaded(settings, *dictionary, *hidden, 1);
             EXPECT_TRUE(Load(loaded, bytes)) << game->Etat << " " << game->Etape << " " << game->IndexFrappe;
             ++saves;
             return game->GameOver;
@@ -185,7 +187,7 @@ TEST_F(PhiloRules, GamesTheSetterLeftInAnOddStateStillReopen)
     game->SetterWord("*****");
     ASSERT_TRUE(TickUntil([this] { return markPanel; }));
     game->HumanMarks(3, 3);
-    philo::PhiloGame loaded(settings, *dictionary, *hidden, 2);
+    philosophe::PhiloGame loaded(settings, *dictionary, *hidden, 2);
     EXPECT_TRUE(Load(loaded, Saved(*game)));
     game->Etat = 3;
     confirmAnswer = true;
@@ -199,7 +201,7 @@ TEST_F(PhiloRules, GamesTheSetterLeftInAnOddStateStillReopen)
     EXPECT_FALSE(game->SetterWord("MARDIS").accepted);
     EXPECT_EQ(game->MotSecret, "*****");
     EXPECT_FALSE(game->SetterWord("").accepted);
-    philo::PhiloGame again(settings, *dictionary, *hidden, 3);
+    philosophe::PhiloGame again(settings, *dictionary, *hidden, 3);
     EXPECT_TRUE(Load(again, Saved(*game)));
 }
 

@@ -15,7 +15,7 @@
 #include "support/word_game_test_support.h"
 #include "wordgames/philosophe/philo_game.h"
 
-namespace philo_test {
+namespace philosophe_test {
 
 inline const std::vector<std::string> kWords = {
     "MARDI", "DAMES", "MARIE", "LUNDI", "MARDIS", "DAMIER", "RAMES",  "RIDES",    "ROMAN", "AMIES",
@@ -31,8 +31,8 @@ protected:
         hidden = scrabble_test::SmallDictionary(folder.File("caches.ox"), hiddenWords);
         word_game_test::SetPlayers(settings, computers);
         settings.Options.CB_philo = 1; // five letters
-        game = std::make_unique<philo::PhiloGame>(settings, *dictionary, *hidden, 7);
-        philo::PhiloHooks &h = game->hooks;
+        game = std::make_unique<philosophe::PhiloGame>(settings, *dictionary, *hidden, 7);
+        philosophe::PhiloHooks &h = game->hooks;
         h.status = [this](const QString &text) { statuses << text; };
         h.runConfiguration = [this] { return configure; };
         h.closeWindow = [this] { closed = true; };
@@ -70,20 +70,20 @@ protected:
 
     void Type(const std::string &word)
     {
-        game->KeyDown(philo::Key::Home);
+        game->KeyDown(philosophe::Key::Home);
         for (char c : word)
-            game->KeyDown(philo::Key::Letter, c);
-        game->KeyDown(philo::Key::Enter);
+            game->KeyDown(philosophe::Key::Letter, c);
+        game->KeyDown(philosophe::Key::Enter);
     }
 
     scrabble_test::TempFolder folder;
     std::unique_ptr<TDictionnaire> dictionary, hidden;
     GameSettings settings;
-    std::unique_ptr<philo::PhiloGame> game;
+    std::unique_ptr<philosophe::PhiloGame> game;
     QStringList statuses, questions, messages;
     bool configure = true, closed = false, wordPanel = false, markPanel = false, confirmAnswer = true;
     std::string wordPanelText;
     int beeps = 0;
 };
 
-} // namespace philo_test
+} // namespace philosophe_test

@@ -51,7 +51,7 @@ protected:
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         RunUntil([this] {
-            const philo::PhiloGame &game = window->Game();
+            const philosophe::PhiloGame &game = window->Game();
             return (game.Etat == 2 && game.Etape == 0) || WordPanelShown();
         });
         return *window;

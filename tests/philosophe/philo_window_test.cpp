@@ -41,7 +41,7 @@ std::string Letters(const std::string &word)
 TEST_F(PhiloWindowTest, AHumanFindsTheWordWithTheKeyboardAndTheBoardsButton)
 {
     Start({false});
-    philo::PhiloGame &game = window->Game();
+    philosophe::PhiloGame &game = window->Game();
     ASSERT_EQ(game.Etat, 2);
     const std::string secret = game.MotSecret;
     ASSERT_EQ(secret.size(), 5u);
@@ -59,8 +59,8 @@ TEST_F(PhiloWindowTest, AHumanFindsTheWordWithTheKeyboardAndTheBoardsButton)
     QTest::keyClick(window.get(), Qt::Key_Return);
     ASSERT_TRUE(game.Coups[1].Joue);
     EXPECT_EQ(Letters(game.Coups[1].Mot), first);
-    const philo::Mark mark = philo::NoteMot(secret, first, 5, true);
-    EXPECT_EQ(game.Coups[1].Note, philo::NoteText(mark, true));
+    const philosophe::Mark mark = philosophe::NoteMot(secret, first, 5, true);
+    EXPECT_EQ(game.Coups[1].Note, philosophe::NoteText(mark, true));
     RunUntil([&] { return game.Etape == 0; });
     window_tests::SaveScreenshot(Frame(), QStringLiteral("philosophe_first_proposal"));
 
@@ -70,7 +70,7 @@ TEST_F(PhiloWindowTest, AHumanFindsTheWordWithTheKeyboardAndTheBoardsButton)
     ASSERT_GT(window->JvProp->LB_prop->count(), 0);
     for (int i = 0; i < window->JvProp->LB_prop->count(); ++i) {
         const std::string word = window->JvProp->LB_prop->item(i)->text().toStdString();
-        EXPECT_EQ(philo::NoteMot(word, first, 5, true), mark) << word;
+        EXPECT_EQ(philosophe::NoteMot(word, first, 5, true), mark) << word;
     }
 
     // The hidden word typed, then validated by a click on the board's button.
@@ -167,7 +167,7 @@ TEST_F(PhiloWindowTest, TheComputerFindsTheWordTheHumanTyped)
     window_tests::SaveScreenshot(*window, QStringLiteral("philosophe_setter_panel"));
     window->JvChoix_mot->Btn_mot->click();
     EXPECT_FALSE(WordPanelShown());
-    philo::PhiloGame &game = window->Game();
+    philosophe::PhiloGame &game = window->Game();
     ASSERT_TRUE(RunUntil([&] { return game.Etat == 9 && game.Etape == 1; }));
     EXPECT_EQ(Letters(game.Coups[1].Mot), "MARDI");
     EXPECT_GT(window->Config().Players[1].Score, 0);
@@ -182,7 +182,7 @@ TEST_F(PhiloWindowTest, WrongMarksOfAHiddenWordAreReportedWhenItIsRevealed)
     QLineEdit *edit = window->JvChoix_mot->Edit_mot;
     edit->setText(QStringLiteral("*****"));
     window->JvChoix_mot->Btn_mot->click();
-    philo::PhiloGame &game = window->Game();
+    philosophe::PhiloGame &game = window->Game();
     EXPECT_TRUE(game.HiddenWord());
     int marked = 0;
     ASSERT_TRUE(RunUntil([&] {
@@ -242,18 +242,18 @@ TEST_F(PhiloWindowTest, ComputersPlayToTheEndWithoutInput)
 TEST_F(PhiloWindowTest, ARoundSavedAndReopenedGoesOnAsItWas)
 {
     Start({false, true});
-    philo::PhiloGame &game = window->Game();
+    philosophe::PhiloGame &game = window->Game();
     QTest::keyClicks(window.get(), "lundi");
     QTest::keyClick(window.get(), Qt::Key_Return);
     RunUntil([&] { return game.Etape == 0; });
     QTest::keyClicks(window.get(), "ma");
     const auto back = Reopened();
-    philo::PhiloGame &loaded = back->Game();
+    philosophe::PhiloGame &loaded = back->Game();
     EXPECT_EQ(loaded.MotSecret, game.MotSecret);
     EXPECT_EQ(loaded.Proposition, game.Proposition);
     EXPECT_EQ(loaded.PosCurseur, game.PosCurseur);
     EXPECT_EQ(loaded.Etat, game.Etat);
-    for (int n = 1; n <= philo::kEntries; ++n)
+    for (int n = 1; n <= philosophe::kEntries; ++n)
         EXPECT_EQ(loaded.Coups[n].Mot, game.Coups[n].Mot);
     EXPECT_EQ(loaded.Candidats.PossibleCount(), game.Candidats.PossibleCount());
     EXPECT_EQ(back->Config().PlayerCount, 2);

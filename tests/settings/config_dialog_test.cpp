@@ -144,7 +144,7 @@ TEST(ConfigDialog, EndOfGameButtonsAndNumberFields)
 {
     TempSettings temp;
     TFconfig config;
-    config.SetupForGame(GameKindCode::Pendu, nullptr);
+    config.SetupForGame(GameKindCode::Hangman, nullptr);
     config.show();
     EXPECT_TRUE(config.ed_pendu_par1->isEnabled());
     EXPECT_FALSE(config.ed_pendu_par2->isEnabled());
@@ -167,7 +167,7 @@ TEST(ConfigDialog, EndOfGameButtonsAndNumberFields)
     EXPECT_EQ(config.Options.PenduTries(), 7);
 
     TFconfig again;
-    again.SetupForGame(GameKindCode::Pendu, nullptr);
+    again.SetupForGame(GameKindCode::Hangman, nullptr);
     again.show();
     EXPECT_TRUE(again.Rbtn_pendu_fin2->isChecked());
     EXPECT_TRUE(again.ed_pendu_par2->isEnabled());
@@ -183,11 +183,11 @@ TEST(ConfigDialog, EachGameShowsThePlayersPageAndItsOwnPage)
         const char *caption;
         const char *page;
     } const games[] = {
-        {GameKindCode::Pendu, "Pendu", "PagePendu"},
+        {GameKindCode::Hangman, "Pendu", "PagePendu"},
         {GameKindCode::Avaleur, "Avaleur", "PageAvaleur"},
         {GameKindCode::Scrabble, "Scrabble libre", "PageScrabble"},
         {GameKindCode::Duplicate, "Scrabble duplicate", "PageDuplicate"},
-        {GameKindCode::Cle, "KeyWord", "PageScrabble"},
+        {GameKindCode::KeyWord, "KeyWord", "PageScrabble"},
         {GameKindCode::Wordy, "Wordy", "PageScrabble"},
         {GameKindCode::TopWord, "TopWord", "PageTopWord"},
         {GameKindCode::Philosophe, "Philosophe", "PagePhilo"},
@@ -244,7 +244,7 @@ TEST(ConfigDialog, EveryOptionPageIsOwnedByTheDialogAndOnlyTheGamesPageShows)
             EXPECT_EQ(page->isVisible(), page == config.PageScrabble) << page->objectName().toStdString();
         }
         // Another game's page comes and goes without leaving the dialog.
-        config.SetupForGame(GameKindCode::Pendu, nullptr);
+        config.SetupForGame(GameKindCode::Hangman, nullptr);
         EXPECT_TRUE(config.isAncestorOf(config.PageScrabble));
         EXPECT_EQ(config.Pages->count(), 2);
     }
@@ -256,7 +256,7 @@ TEST(ConfigDialog, TheCommonWordsBoxOfHangmanIsPhilosophesToo)
 {
     TempSettings temp;
     TFconfig pendu;
-    pendu.SetupForGame(GameKindCode::Pendu, nullptr);
+    pendu.SetupForGame(GameKindCode::Hangman, nullptr);
     pendu.show();
     ASSERT_NE(pendu.CB_pendu_courants, nullptr);
     EXPECT_EQ(pendu.CB_pendu_courants->text(), QString::fromUtf8("Mots à trouver : mots courants"));
@@ -279,6 +279,6 @@ TEST(ConfigDialog, TheCommonWordsBoxOfHangmanIsPhilosophesToo)
     EXPECT_TRUE(philo.Options.commonWords);
 
     TFconfig back;
-    back.SetupForGame(GameKindCode::Pendu, nullptr);
+    back.SetupForGame(GameKindCode::Hangman, nullptr);
     EXPECT_TRUE(back.Options.commonWords);
 }

@@ -120,12 +120,12 @@ TEST(SettingsPart, EveryKindRoundTripsItsPlayersAndSavedOptions)
         // The part carries some options of its kind; the others stay as they were.
         GameOptions expected;
         switch (kind) {
-        case GameKindCode::Pendu:
+        case GameKindCode::Hangman:
             expected.CB_pendu_lettres = false;
             expected.CB_pendu_essai = 1;
             break;
         case GameKindCode::Scrabble:
-        case GameKindCode::Cle:
+        case GameKindCode::KeyWord:
         case GameKindCode::Wordy:
             expected.ddlb_tirage = 1;
             break;
@@ -253,7 +253,7 @@ TEST(SettingsPart, NextPlayerWrapsAndAnnouncesTheNewPlayer)
 TEST(SettingsPart, PlayerKindTextsByGame)
 {
     GameSettings pendu, avaleur, topword;
-    pendu.GameKind = GameKindCode::Pendu;
+    pendu.GameKind = GameKindCode::Hangman;
     avaleur.GameKind = GameKindCode::Avaleur;
     topword.GameKind = GameKindCode::TopWord;
     EXPECT_EQ(pendu.FillKindList(), QStringList({"Joueur humain", "Ordinateur"}));
@@ -278,7 +278,7 @@ TEST(SettingsPart, PartsTheGameCannotHoldAreRefused)
         std::function<void(GameSettings &)> damage;
     };
     const std::vector<Case> cases = {
-        {"another game's part", [](GameSettings &s) { s.GameKind = GameKindCode::Cle; }},
+        {"another game's part", [](GameSettings &s) { s.GameKind = GameKindCode::KeyWord; }},
         {"a kind no game has", [](GameSettings &s) { s.GameKind = static_cast<GameKindCode>(9); }},
         {"another section", [](GameSettings &s) { s.Section = QStringLiteral("Pendo"); }},
         {"more players than the game has room for", [](GameSettings &s) { s.PlayerCount = 5; }},

@@ -50,7 +50,7 @@ GameOptions StoredPart(GameKindCode kind, const GameOptions &changed)
 {
     GameOptions o;
     switch (kind) {
-    case GameKindCode::Pendu:
+    case GameKindCode::Hangman:
         o.CB_pendu_essai = changed.CB_pendu_essai;
         o.CB_pendu_lettres = changed.CB_pendu_lettres;
         o.Rbtn_pendu_fin1 = changed.Rbtn_pendu_fin1;
@@ -59,7 +59,7 @@ GameOptions StoredPart(GameKindCode kind, const GameOptions &changed)
         o.commonWords = changed.commonWords;
         break;
     case GameKindCode::Scrabble:
-    case GameKindCode::Cle:
+    case GameKindCode::KeyWord:
     case GameKindCode::Wordy:
         o.ddlb_tirage = changed.ddlb_tirage;
         break;
@@ -91,7 +91,7 @@ TEST(SettingsStore, FirstStartDefaults)
 {
     TempSettings temp;
     GameSettings pendu;
-    pendu.SetupForGame(GameKindCode::Pendu);
+    pendu.SetupForGame(GameKindCode::Hangman);
     EXPECT_EQ(pendu.Section, QStringLiteral("Pendo"));
     EXPECT_EQ(pendu.PlayerCount, 1);
     EXPECT_EQ(pendu.Players[1].Name, QStringLiteral("Albane"));
@@ -214,7 +214,7 @@ TEST(SettingsStore, ABadNumberStopsTheReadingAndGivesTheDefaultCount)
     // A count beyond the game's players is no count either.
     Store(QStringLiteral("Pendo"), QStringLiteral("nombro"), QStringLiteral("0A"));
     GameSettings pendu;
-    pendu.SetupForGame(GameKindCode::Pendu);
+    pendu.SetupForGame(GameKindCode::Hangman);
     EXPECT_EQ(pendu.PlayerCount, 1);
 }
 
@@ -251,7 +251,7 @@ TEST(SettingsStore, ValueNamesIgnoreCaseAndTextValuesFollowTheirFirstLetter)
     Store(QStringLiteral("Pendo"), QStringLiteral("fino1"), QStringLiteral("-3"));
     Store(QStringLiteral("Filozofisto"), QStringLiteral("malposteno"), QStringLiteral("oui"));
     GameSettings pendu;
-    pendu.SetupForGame(GameKindCode::Pendu);
+    pendu.SetupForGame(GameKindCode::Hangman);
     EXPECT_EQ(pendu.Players[1].Name, QStringLiteral("Marc"));
     EXPECT_FALSE(pendu.Options.CB_pendu_lettres);
     EXPECT_FALSE(pendu.Options.Rbtn_pendu_fin1);
@@ -272,7 +272,7 @@ TEST(SettingsStore, CommonWordsToGuessIsOneSettingForHangmanAndPhilosophe)
 {
     TempSettings temp;
     GameSettings pendu;
-    pendu.SetupForGame(GameKindCode::Pendu);
+    pendu.SetupForGame(GameKindCode::Hangman);
     EXPECT_TRUE(pendu.Options.commonWords);
     pendu.Options.commonWords = false;
     pendu.StoreSettings();
@@ -286,7 +286,7 @@ TEST(SettingsStore, CommonWordsToGuessIsOneSettingForHangmanAndPhilosophe)
     philo.Options.commonWords = true;
     philo.StoreSettings();
     GameSettings again;
-    again.SetupForGame(GameKindCode::Pendu);
+    again.SetupForGame(GameKindCode::Hangman);
     EXPECT_TRUE(again.Options.commonWords);
     // The board games neither read nor write it.
     GameSettings scrabble;

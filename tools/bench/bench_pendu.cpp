@@ -35,19 +35,19 @@ void BM_PenduFrame(benchmark::State &state)
     }
     auto dictionary = TDictionnaire::Create(g_dictionary, 'R');
     GameSettings settings;
-    pendu::PenduGame game(settings, *dictionary, *dictionary, 1);
+    hangman::PenduGame game(settings, *dictionary, *dictionary, 1);
     game.MotATrouver = "GYMNASTIQUES";
     game.Masque = "G***A***Q***";
     game.Erreurs = 5;
     game.NbEssais = 7;
     game.Table.Distribue(game.Masque, game.MotATrouver, 0);
-    game.Table.Acheve(pendu::Motion::Deal);
+    game.Table.Acheve(hangman::Motion::Deal);
     for (char c : std::string("GAQZWXKB"))
         game.Table.Sortie(c, 0);
     game.Table.Advance(100);
     scene3d::SceneView view;
     view.resize(820, 620);
-    pendu::PenduScene scene(view);
+    hangman::PenduScene scene(view);
     view.show();
     bench::FrameTimer frames(view);
     std::vector<double> times;
@@ -71,14 +71,14 @@ void BM_ComputerLetterOnTwelveLetterMasks(benchmark::State &state)
     std::size_t next = 0;
     for (auto _ : state) {
         // A round on the next 12-letter word: letters until it is found.
-        pendu::PenduGame game(settings, *dictionary, *dictionary, std::uint32_t(next));
+        hangman::PenduGame game(settings, *dictionary, *dictionary, std::uint32_t(next));
         game.MotATrouver = words[next++ % words.size()];
         game.Masque = std::string(12, '*');
         for (int turn = 0; turn < 26 && game.Masque.find('*') != std::string::npos; ++turn) {
             const auto start = std::chrono::steady_clock::now();
             const char letter = game.ChoixLettre();
             (turn == 0 ? first : later).push_back(Since(start));
-            game.Table.tiles[std::size_t(pendu::PenduTable::TileOf(letter))].mark = 1;
+            game.Table.tiles[std::size_t(hangman::PenduTable::TileOf(letter))].mark = 1;
             for (std::size_t i = 0; i < 12; ++i)
                 if (game.MotATrouver[i] == letter)
                     game.Masque[i] = letter;

@@ -32,7 +32,7 @@ void BM_PhiloFrame(benchmark::State &state)
     GameSettings settings;
     settings.PlayerCount = 2;
     settings.Options.CB_philo = 3; // seven letters
-    philo::PhiloGame game(settings, *dictionary, *dictionary, 1);
+    philosophe::PhiloGame game(settings, *dictionary, *dictionary, 1);
     game.InitManche();
     for (const char *word : {"MAISONS", "PARTIES", "CARTONS", "MORDANT"}) {
         game.Proposition = word;
@@ -42,7 +42,7 @@ void BM_PhiloFrame(benchmark::State &state)
     }
     scene3d::SceneView view;
     view.resize(900, 620);
-    philo::PhiloBoard board(view);
+    philosophe::PhiloBoard board(view);
     board.Show(game, settings);
     view.show();
     QEventLoop loop;
@@ -65,9 +65,9 @@ void BM_FilterTenLetterWords(benchmark::State &state)
 {
     auto dictionary = TDictionnaire::Create(g_dictionary, 'R');
     const std::vector<std::string> words = dictionary->WordsMatching("**********");
-    philo::CandidateList list;
+    philosophe::CandidateList list;
     const std::string hidden = "TELEPHONER", proposal = "PARLEMENTS";
-    const philo::Mark mark = philo::NoteMot(hidden, proposal, 10, true);
+    const philosophe::Mark mark = philosophe::NoteMot(hidden, proposal, 10, true);
     std::vector<double> times;
     for (auto _ : state) {
         state.PauseTiming();

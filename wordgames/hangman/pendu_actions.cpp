@@ -3,7 +3,7 @@
 #include "framework/core/game_settings.h"
 #include "wordgames/hangman/pendu_game.h"
 
-namespace pendu {
+namespace hangman {
 
 namespace {
 Motion MotionOf(char kind)
@@ -284,4 +284,4 @@ void PenduGame::RunTop()
     }
 }
 
-} // namespace pendu
+} // namespace hangman

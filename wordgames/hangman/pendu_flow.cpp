@@ -6,7 +6,7 @@
 #include "wordgames/common/end_of_word_game.h"
 #include "wordgames/hangman/pendu_game.h"
 
-namespace pendu {
+namespace hangman {
 
 void PenduGame::StartNextRound()
 {
@@ -227,4 +227,4 @@ QString PenduGame::StatusText() const
     }
 }
 
-} // namespace pendu
+} // namespace hangman

@@ -9,7 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
 
-namespace pendu {
+namespace hangman {
 
 namespace {
 bool IsLetter(char c)
@@ -517,4 +517,4 @@ void PenduGame::AddRound()
         hooks.historyChanged();
 }
 
-} // namespace pendu
+} // namespace hangman

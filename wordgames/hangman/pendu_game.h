@@ -22,7 +22,7 @@ class TypedReader;
 class TypedWriter;
 } // namespace savefile
 
-namespace pendu {
+namespace hangman {
 
 inline constexpr int kShortestWord = 3;
 inline constexpr int kLongestWord = 12;
@@ -218,4 +218,4 @@ private:
 // letters shown, each occurrence of those two letters.
 std::string MaskOf(const std::string &word, bool firstAndLast);
 
-} // namespace pendu
+} // namespace hangman

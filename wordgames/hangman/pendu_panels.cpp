@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace pendu_ui {
+namespace hangman_ui {
 
 WordPanel::WordPanel(QWidget *parent) : FloatingPanel(QStringLiteral("P_masque"), QString(), false, parent)
 {
@@ -161,4 +161,4 @@ HistoryPanel::HistoryPanel(QWidget *parent)
     setMinimumWidth(260);
 }
 
-} // namespace pendu_ui
+} // namespace hangman_ui

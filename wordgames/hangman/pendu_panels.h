@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace pendu_ui {
+namespace hangman_ui {
 
 class WordPanel : public wordgame_ui::FloatingPanel {
     Q_OBJECT
@@ -53,4 +53,4 @@ public:
     QListWidget *LbHisto;
 };
 
-} // namespace pendu_ui
+} // namespace hangman_ui

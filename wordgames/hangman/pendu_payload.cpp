@@ -9,7 +9,7 @@
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/hangman/pendu_game.h"
 
-namespace pendu {
+namespace hangman {
 
 namespace {
 constexpr int kMostRounds = 100000;
@@ -265,4 +265,4 @@ bool PenduGame::Read(savefile::TypedReader &reader)
     return true;
 }
 
-} // namespace pendu
+} // namespace hangman

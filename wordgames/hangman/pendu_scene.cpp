@@ -8,7 +8,7 @@
 #include "wordgames/hangman/pendu_game.h"
 #include "wordgames/scene3d/scene_view.h"
 
-namespace pendu {
+namespace hangman {
 
 using scene3d::Vec3;
 
@@ -224,4 +224,4 @@ void PenduScene::Show(const PenduGame &game)
     v.update();
 }
 
-} // namespace pendu
+} // namespace hangman

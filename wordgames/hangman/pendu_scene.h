@@ -11,7 +11,7 @@ namespace scene3d {
 class SceneView;
 }
 
-namespace pendu {
+namespace hangman {
 
 class PenduGame;
 
@@ -50,4 +50,4 @@ private:
     int fittedWidth_ = -1; // the view width the score texts were placed for
 };
 
-} // namespace pendu
+} // namespace hangman

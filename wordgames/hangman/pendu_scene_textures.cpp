@@ -10,7 +10,7 @@
 #include "wordgames/common/parchment.h"
 #include "wordgames/hangman/pendu_scene.h"
 
-namespace pendu {
+namespace hangman {
 
 QImage PenduScene::LetterTexture(QChar letter)
 {
@@ -123,4 +123,4 @@ QImage PenduScene::FaceTexture()
     return image;
 }
 
-} // namespace pendu
+} // namespace hangman

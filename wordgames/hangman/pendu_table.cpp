@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pendu {
+namespace hangman {
 
 namespace {
 constexpr float kPileX = 1.0f, kPileZ = -1.8f, kPileRest = 0.25f;
@@ -370,4 +370,4 @@ void PenduTable::StepDecor(double elapsed, int partsShown, bool playing, int ran
     flame = 1 + (randomFrame % 4 + 4) % 4;
 }
 
-} // namespace pendu
+} // namespace hangman

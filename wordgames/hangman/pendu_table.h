@@ -14,7 +14,7 @@
 
 #include "wordgames/scene3d/scene_math.h"
 
-namespace pendu {
+namespace hangman {
 
 using scene3d::Vec3;
 
@@ -108,4 +108,4 @@ std::string CardBackName(int card); // "carted3"
 std::string TileName(char letter);  // "Lettre_A"
 std::string LetterTexture(char c);  // "Lettre_A", "Lettre_vide" for '*' or ' '
 
-} // namespace pendu
+} // namespace hangman

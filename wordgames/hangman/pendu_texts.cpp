@@ -4,7 +4,7 @@
 
 #include "framework/core/game_settings.h"
 
-namespace pendu {
+namespace hangman {
 
 namespace {
 QString NameOf(const GameSettings &settings, int player)
@@ -42,4 +42,4 @@ QStringList ExportLines(const PenduGame &game, const GameSettings &settings)
     return lines;
 }
 
-} // namespace pendu
+} // namespace hangman

@@ -9,7 +9,7 @@
 
 class GameSettings;
 
-namespace pendu {
+namespace hangman {
 
 // "name:word points (letters)"
 QString HistoryLine(const thisto &round, const GameSettings &settings);
@@ -19,4 +19,4 @@ QStringList RoundLines(const PenduGame &game, const GameSettings &settings);
 // empty line.
 QStringList ExportLines(const PenduGame &game, const GameSettings &settings);
 
-} // namespace pendu
+} // namespace hangman

@@ -35,7 +35,7 @@ TFPendu::TFPendu(QWidget *parent, const QString &dictionaryFile)
 {
     elapsed_->start();
     clock = [this] { return elapsed_->elapsed() + 1; };
-    game_ = std::make_unique<pendu::PenduGame>(*config_, Dictionary(), HiddenWords(), RandomSeed());
+    game_ = std::make_unique<hangman::PenduGame>(*config_, Dictionary(), HiddenWords(), RandomSeed());
     BuildPanels();
     BuildMenu();
     ConnectGame();
@@ -63,7 +63,7 @@ void TFPendu::BuildPanels()
         View->setObjectName(QStringLiteral("GLSceneViewer1"));
         View->setMinimumSize(480, 400);
         layout->addWidget(View, 1);
-        scene_ = std::make_unique<pendu::PenduScene>(*View);
+        scene_ = std::make_unique<hangman::PenduScene>(*View);
         connect(View, &scene3d::SceneView::picked, this, [this](const QString &name) { ViewPicked(name); });
         // The scores keep to the view's right edge as it narrows.
         connect(View, &scene3d::SceneView::resized, this, [this] { Redraw(); });
@@ -75,10 +75,10 @@ void TFPendu::BuildPanels()
         });
         host = View;
     }
-    JvHisto = new pendu_ui::HistoryPanel(this);
+    JvHisto = new hangman_ui::HistoryPanel(this);
     layout->addWidget(JvHisto);
-    P_masque = new pendu_ui::WordPanel(host);
-    P_rep = new pendu_ui::AnswerPanel(host);
+    P_masque = new hangman_ui::WordPanel(host);
+    P_rep = new hangman_ui::AnswerPanel(host);
     connect(P_masque->B_valider, &QPushButton::clicked, this, &TFPendu::B_validerClick);
     connect(P_masque->B_propo, &QPushButton::clicked, this, [this] {
         game_->OtherProposal();
@@ -108,7 +108,7 @@ void TFPendu::BuildMenu()
 
 void TFPendu::ConnectGame()
 {
-    pendu::PenduHooks &h = game_->hooks;
+    hangman::PenduHooks &h = game_->hooks;
     h.status = [this](const QString &text) { ShowStatus(text); };
     h.title = [this](const QString &text) {
         if (View)
@@ -180,8 +180,8 @@ void TFPendu::ShowScores(bool shown)
 void TFPendu::RefillHistory()
 {
     JvHisto->LbHisto->clear();
-    for (const pendu::thisto &round : game_->Historique)
-        JvHisto->LbHisto->addItem(pendu::HistoryLine(round, *config_));
+    for (const hangman::thisto &round : game_->Historique)
+        JvHisto->LbHisto->addItem(hangman::HistoryLine(round, *config_));
 }
 
 void TFPendu::Redraw()
@@ -229,7 +229,7 @@ void TFPendu::B_validerClick()
 
 void TFPendu::b_reponseClick()
 {
-    pendu::Taction *top = game_->Top();
+    hangman::Taction *top = game_->Top();
     if (top && top->kind == 'R') {
         game_->MarksDone();
     } else if (top && top->kind == 'W') {
@@ -294,7 +294,7 @@ void TFPendu::ViewPicked(const QString &name)
         View->SetEmission(name, QColor(255, 0, 0));
         Modified = true;
     }
-    if (pendu::Taction *top = game_->Top(); top && top->kind == 'R')
+    if (hangman::Taction *top = game_->Top(); top && top->kind == 'R')
         for (int i = 0; i < int(game_->Masque.size()); ++i)
             P_rep->SetBox(i + 1, QChar::fromLatin1(game_->Masque[std::size_t(i)]),
                           game_->Masque[std::size_t(i)] != '*');

@@ -13,14 +13,14 @@
 class QAction;
 class QElapsedTimer;
 class TFconfig;
-namespace pendu {
+namespace hangman {
 class PenduScene;
 }
-namespace pendu_ui {
+namespace hangman_ui {
 class AnswerPanel;
 class HistoryPanel;
 class WordPanel;
-} // namespace pendu_ui
+} // namespace hangman_ui
 
 class TFPendu : public WordGameWindow {
     Q_OBJECT
@@ -28,17 +28,17 @@ public:
     explicit TFPendu(QWidget *parent = nullptr, const QString &dictionaryFile = QString());
     ~TFPendu() override;
 
-    static constexpr GameKindCode kGameKind = GameKindCode::Pendu;
+    static constexpr GameKindCode kGameKind = GameKindCode::Hangman;
     static constexpr int kTickMs = 50;
 
-    pendu::PenduGame &Game() { return *game_; }
-    pendu::PenduScene &Scene() { return *scene_; }
+    hangman::PenduGame &Game() { return *game_; }
+    hangman::PenduScene &Scene() { return *scene_; }
     // Milliseconds since the window was created (tests give their own).
     std::function<qint64()> clock;
 
-    pendu_ui::WordPanel *P_masque = nullptr;
-    pendu_ui::AnswerPanel *P_rep = nullptr;
-    pendu_ui::HistoryPanel *JvHisto = nullptr;
+    hangman_ui::WordPanel *P_masque = nullptr;
+    hangman_ui::AnswerPanel *P_rep = nullptr;
+    hangman_ui::HistoryPanel *JvHisto = nullptr;
     QAction *essai2 = nullptr;
     QAction *MHisto = nullptr;
     QAction *etat1 = nullptr;
@@ -83,8 +83,8 @@ private:
     void EnableProposals();
     bool PanelShown() const;
 
-    std::unique_ptr<pendu::PenduGame> game_;
-    std::unique_ptr<pendu::PenduScene> scene_;
+    std::unique_ptr<hangman::PenduGame> game_;
+    std::unique_ptr<hangman::PenduScene> scene_;
     std::unique_ptr<QElapsedTimer> elapsed_;
     bool subWindowWatched_ = false;
 };

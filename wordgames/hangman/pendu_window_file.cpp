@@ -55,7 +55,7 @@ void TFPendu::ShowPanelsOfActions()
 {
     P_masque->hide();
     P_rep->hide();
-    const pendu::Taction *top = game_->Top();
+    const hangman::Taction *top = game_->Top();
     if (!top || top->state != 1)
         return;
     if (top->kind == 'P')
@@ -68,7 +68,7 @@ void TFPendu::ShowPanelsOfActions()
 
 void TFPendu::ExportText(QTextStream &out)
 {
-    ExportGameLines(out, pendu::ExportLines(*game_, *config_));
+    ExportGameLines(out, hangman::ExportLines(*game_, *config_));
 }
 
 void TFPendu::ShowHelp()
@@ -84,7 +84,7 @@ void TFPendu::PrintPage(int target, PageCanvas &canvas)
         if (ticking)
             StartTicks(kTickMs);
     });
-    PrintScenePage(target, canvas, pendu::RoundLines(*game_, *config_));
+    PrintScenePage(target, canvas, hangman::RoundLines(*game_, *config_));
     canvas.SetFont(target, QStringLiteral("Arial"), Qt::black, 10, FontRegular);
     canvas.DrawText(target, QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat), 21, 27,
                     21, TextAlign::Right);

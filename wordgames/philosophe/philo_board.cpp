@@ -12,7 +12,7 @@
 #include "wordgames/philosophe/philo_game.h"
 #include "wordgames/scene3d/scene_view.h"
 
-namespace philo {
+namespace philosophe {
 
 using scene3d::Vec3;
 
@@ -207,4 +207,4 @@ void PhiloBoard::ButtonStep(double elapsedSeconds)
     view_.SetPosition(QStringLiteral("bouton"), {2.35f, -2.6f, float(buttonZ_)});
 }
 
-} // namespace philo
+} // namespace philosophe

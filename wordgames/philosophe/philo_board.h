@@ -11,7 +11,7 @@ class SceneView;
 }
 class GameSettings;
 
-namespace philo {
+namespace philosophe {
 
 class PhiloGame;
 
@@ -45,4 +45,4 @@ private:
     int fittedWidth_ = -1; // the view width the players' texts were placed for
 };
 
-} // namespace philo
+} // namespace philosophe

@@ -7,7 +7,7 @@
 #include "framework/core/game_settings.h"
 #include "wordgames/common/end_of_word_game.h"
 
-namespace philo {
+namespace philosophe {
 
 // --- The end of a round and of the game
 
@@ -222,4 +222,4 @@ void PhiloGame::Tick()
     }
 }
 
-} // namespace philo
+} // namespace philosophe

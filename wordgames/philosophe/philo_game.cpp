@@ -9,7 +9,7 @@
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
 
-namespace philo {
+namespace philosophe {
 
 namespace {
 bool IsLetter(char c)
@@ -441,4 +441,4 @@ void PhiloGame::Click(const std::string &object)
     }
 }
 
-} // namespace philo
+} // namespace philosophe

@@ -21,7 +21,7 @@ class TypedReader;
 class TypedWriter;
 } // namespace savefile
 
-namespace philo {
+namespace philosophe {
 
 inline constexpr int kTries = 13;   // proposals of a round
 inline constexpr int kEntries = 15; // proposals kept (entry 1 the newest)
@@ -178,4 +178,4 @@ private:
 // The fixed hidden word of each length for when no dictionary draw works.
 std::string FallbackWord(int length);
 
-} // namespace philo
+} // namespace philosophe

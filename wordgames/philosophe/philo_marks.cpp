@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace philo {
+namespace philosophe {
 
 namespace {
 std::string Fitted(const std::string &word, int length)
@@ -129,4 +129,4 @@ int CandidateList::PossibleCount() const
     return int(std::count_if(words_.begin(), words_.end(), [](const TCandidat &c) { return c.Possible; }));
 }
 
-} // namespace philo
+} // namespace philosophe

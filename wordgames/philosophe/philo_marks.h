@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace philo {
+namespace philosophe {
 
 inline constexpr int kShortestWord = 4;
 inline constexpr int kLongestWord = 10;
@@ -53,4 +53,4 @@ private:
     std::vector<TCandidat> words_;
 };
 
-} // namespace philo
+} // namespace philosophe

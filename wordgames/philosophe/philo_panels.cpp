@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace philo_ui {
+namespace philosophe_ui {
 
 WordPanel::WordPanel(QWidget *parent)
     : FloatingPanel(QStringLiteral("JvChoix_mot"), QStringLiteral("Choisissez un mot"), false, parent)
@@ -107,4 +107,4 @@ HistoryPanel::HistoryPanel(QWidget *parent)
     setMinimumWidth(240);
 }
 
-} // namespace philo_ui
+} // namespace philosophe_ui

@@ -12,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
-namespace philo_ui {
+namespace philosophe_ui {
 
 class WordPanel : public wordgame_ui::FloatingPanel {
     Q_OBJECT
@@ -53,4 +53,4 @@ public:
     QTreeWidget *Tree;
 };
 
-} // namespace philo_ui
+} // namespace philosophe_ui

@@ -7,7 +7,7 @@
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/philosophe/philo_game.h"
 
-namespace philo {
+namespace philosophe {
 
 namespace {
 constexpr int kGameKind = 8;
@@ -180,4 +180,4 @@ bool PhiloGame::Read(savefile::TypedReader &reader)
     return true;
 }
 
-} // namespace philo
+} // namespace philosophe

@@ -4,7 +4,7 @@
 
 #include "framework/core/game_settings.h"
 
-namespace philo {
+namespace philosophe {
 
 namespace {
 QString PlayerName(const GameSettings &settings, int player)
@@ -68,4 +68,4 @@ QStringList PrintedRoundLines(const PhiloGame &game, const GameSettings &setting
     return lines;
 }
 
-} // namespace philo
+} // namespace philosophe

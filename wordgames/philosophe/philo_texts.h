@@ -9,7 +9,7 @@
 
 class GameSettings;
 
-namespace philo {
+namespace philosophe {
 
 // The export after the settings lines: an empty line, then for each round
 // "name : points", "  word" and its proposals but the newest, oldest last,
@@ -24,4 +24,4 @@ QString ProposalNodeText(const TEssai &essai, bool withMisplaced);
 // "1 - name : word (3 coups) : 10pts." for each round.
 QStringList PrintedRoundLines(const PhiloGame &game, const GameSettings &settings);
 
-} // namespace philo
+} // namespace philosophe

@@ -36,7 +36,7 @@ int TFPhilo::TickPeriod()
 TFPhilo::TFPhilo(QWidget *parent, const QString &dictionaryFile)
     : WordGameWindow(parent, kGameKind, QStringLiteral("Philosophe"), dictionaryFile)
 {
-    game_ = std::make_unique<philo::PhiloGame>(*config_, Dictionary(), HiddenWords(), RandomSeed());
+    game_ = std::make_unique<philosophe::PhiloGame>(*config_, Dictionary(), HiddenWords(), RandomSeed());
     BuildPanels();
     BuildMenu();
     ConnectGame();
@@ -65,7 +65,7 @@ void TFPhilo::BuildPanels()
         View->setObjectName(QStringLiteral("Vue3D"));
         View->setMinimumSize(480, 400);
         layout->addWidget(View, 1);
-        board_ = std::make_unique<philo::PhiloBoard>(*View);
+        board_ = std::make_unique<philosophe::PhiloBoard>(*View);
         connect(View, &scene3d::SceneView::picked, this, [this](const QString &name) { ViewPicked(name); });
         // The players' names keep to the view's right edge as it narrows.
         connect(View, &scene3d::SceneView::resized, this, [this] { Redraw(); });
@@ -77,14 +77,14 @@ void TFPhilo::BuildPanels()
             CloseLater();
         });
     }
-    JvProp = new philo_ui::ProposalsPanel(this);
-    Jvhisto = new philo_ui::HistoryPanel(this);
+    JvProp = new philosophe_ui::ProposalsPanel(this);
+    Jvhisto = new philosophe_ui::HistoryPanel(this);
     auto *side = new QVBoxLayout;
     side->addWidget(JvProp, 1);
     side->addWidget(Jvhisto, 1);
     layout->addLayout(side);
-    JvChoix_mot = new philo_ui::WordPanel(View ? static_cast<QWidget *>(View) : this);
-    JvReponse = new philo_ui::MarkPanel(View ? static_cast<QWidget *>(View) : this);
+    JvChoix_mot = new philosophe_ui::WordPanel(View ? static_cast<QWidget *>(View) : this);
+    JvReponse = new philosophe_ui::MarkPanel(View ? static_cast<QWidget *>(View) : this);
 
     connect(JvChoix_mot->Btn_mot, &QPushButton::clicked, this, &TFPhilo::Btn_motClick);
     connect(JvReponse->Btn_rep, &QPushButton::clicked, this, &TFPhilo::Btn_repClick);
@@ -109,7 +109,7 @@ void TFPhilo::BuildMenu()
 void TFPhilo::ConnectGame()
 {
     game_->halted = [this] { return Closing || Paused; };
-    philo::PhiloHooks &h = game_->hooks;
+    philosophe::PhiloHooks &h = game_->hooks;
     h.status = [this](const QString &text) { ShowStatus(text); };
     h.busy = [this](bool on) { SetBusy(on ? 1 : 0); };
     h.runConfiguration = [this] {
@@ -174,10 +174,10 @@ void TFPhilo::RefillHistory()
 {
     QTreeWidget *tree = Jvhisto->Tree;
     tree->clear();
-    for (const philo::TManche &round : game_->Manches) {
-        auto *node = new QTreeWidgetItem(tree, {philo::RoundNodeText(round, *config_)});
-        for (const philo::TEssai &essai : round.Essais)
-            new QTreeWidgetItem(node, {philo::ProposalNodeText(essai, game_->AvecMalPlacees)});
+    for (const philosophe::TManche &round : game_->Manches) {
+        auto *node = new QTreeWidgetItem(tree, {philosophe::RoundNodeText(round, *config_)});
+        for (const philosophe::TEssai &essai : round.Essais)
+            new QTreeWidgetItem(node, {philosophe::ProposalNodeText(essai, game_->AvecMalPlacees)});
     }
     tree->expandAll();
 }
@@ -242,47 +242,47 @@ void TFPhilo::keyPressEvent(QKeyEvent *event)
         return;
     }
     Input();
-    philo::Key key = philo::Key::Other;
+    philosophe::Key key = philosophe::Key::Other;
     char letter = 0;
     switch (event->key()) {
     case Qt::Key_Backspace:
-        key = philo::Key::Backspace;
+        key = philosophe::Key::Backspace;
         break;
     case Qt::Key_Left:
-        key = philo::Key::Left;
+        key = philosophe::Key::Left;
         break;
     case Qt::Key_Right:
-        key = philo::Key::Right;
+        key = philosophe::Key::Right;
         break;
     case Qt::Key_Home:
-        key = philo::Key::Home;
+        key = philosophe::Key::Home;
         break;
     case Qt::Key_End:
-        key = philo::Key::End;
+        key = philosophe::Key::End;
         break;
     case Qt::Key_Delete:
     case Qt::Key_Space:
     case Qt::Key_Clear:
-        key = philo::Key::Delete;
+        key = philosophe::Key::Delete;
         break;
     case Qt::Key_Insert:
-        key = philo::Key::Insert;
+        key = philosophe::Key::Insert;
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        key = philo::Key::Enter;
+        key = philosophe::Key::Enter;
         break;
     default: {
         const QString text = event->text().toUpper();
         if (text.size() == 1 && text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')) {
-            key = philo::Key::Letter;
+            key = philosophe::Key::Letter;
             letter = char(text[0].unicode());
         }
     }
     }
     const bool played = game_->HumanGuesses();
     game_->KeyDown(key, letter);
-    if (played && key != philo::Key::Other)
+    if (played && key != philosophe::Key::Other)
         Modified = true;
     event->accept();
 }

@@ -13,15 +13,15 @@
 class QAction;
 class TFconfig;
 
-namespace philo {
+namespace philosophe {
 class PhiloBoard;
 }
-namespace philo_ui {
+namespace philosophe_ui {
 class HistoryPanel;
 class MarkPanel;
 class ProposalsPanel;
 class WordPanel;
-} // namespace philo_ui
+} // namespace philosophe_ui
 
 class TFPhilo : public WordGameWindow {
     Q_OBJECT
@@ -35,13 +35,13 @@ public:
     // The caret blink period of the desktop.
     static int TickPeriod();
 
-    philo::PhiloGame &Game() { return *game_; }
+    philosophe::PhiloGame &Game() { return *game_; }
 
     // --- What the window shows.
-    philo_ui::WordPanel *JvChoix_mot = nullptr;
-    philo_ui::MarkPanel *JvReponse = nullptr;
-    philo_ui::ProposalsPanel *JvProp = nullptr;
-    philo_ui::HistoryPanel *Jvhisto = nullptr;
+    philosophe_ui::WordPanel *JvChoix_mot = nullptr;
+    philosophe_ui::MarkPanel *JvReponse = nullptr;
+    philosophe_ui::ProposalsPanel *JvProp = nullptr;
+    philosophe_ui::HistoryPanel *Jvhisto = nullptr;
     QAction *MnouvellePartie = nullptr;
     QAction *Mhisto = nullptr;
     QAction *mprop = nullptr;
@@ -85,7 +85,7 @@ private:
     void Input();
     bool HumanAtKeyboard() const;
 
-    std::unique_ptr<philo::PhiloGame> game_;
-    std::unique_ptr<philo::PhiloBoard> board_;
+    std::unique_ptr<philosophe::PhiloGame> game_;
+    std::unique_ptr<philosophe::PhiloBoard> board_;
     bool glChecked_ = false;
 };

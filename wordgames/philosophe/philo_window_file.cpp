@@ -44,7 +44,7 @@ bool TFPhilo::LoadGame(savefile::TypedReader &reader, const QString &fileName)
 
 void TFPhilo::ExportText(QTextStream &out)
 {
-    ExportGameLines(out, philo::ExportLines(*game_, *config_));
+    ExportGameLines(out, philosophe::ExportLines(*game_, *config_));
 }
 
 void TFPhilo::ShowHelp()
@@ -56,6 +56,6 @@ void TFPhilo::PrintPage(int target, PageCanvas &canvas)
 {
     const bool wasPaused = Paused;
     Paused = true;
-    PrintScenePage(target, canvas, philo::PrintedRoundLines(*game_, *config_));
+    PrintScenePage(target, canvas, philosophe::PrintedRoundLines(*game_, *config_));
     Paused = wasPaused;
 }
