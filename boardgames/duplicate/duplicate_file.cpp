@@ -10,6 +10,7 @@
 #include "boardgames/duplicate/duplicate_refresh.h"
 #include "boardgames/duplicate/duplicate_window.h"
 #include "boardgames/family/window/board_view.h"
+#include "boardgames/family/window/move_lines.h"
 #include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
 #include "framework/widgets/config_dialog.h"
@@ -96,12 +97,8 @@ void DuplicateFile::PrintPage(int target, PageCanvas &canvas)
                        .arg(FromCodePage(w.game_->PlayerName(n)))
                        .arg(w.game_->Player(n).Info.Score)
                        .trimmed();
-    QStringList moves;
-    for (const auto &move : w.game_->History())
-        moves << QStringLiteral("%1 - %2 : %3")
-                     .arg(move->MoveNumber)
-                     .arg(FromCodePage(w.game_->PlayerName(move->Player)))
-                     .arg(FromCodePage(move->Text()));
+    const QStringList moves =
+        boardgame_ui::MoveLines(w.game_->History(), [&w](int player) { return w.game_->PlayerName(player); });
     PrintPicturePlayersAndLines(target, canvas, w.Board->Picture(), players, moves,
                                 {FixedPitchFamily(), 10, FontRegular});
     w.Paused = wasPaused;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "boardgames/family/engine/square_codes.h"
+
 namespace keyword {
 
 namespace {
@@ -52,9 +54,7 @@ const std::vector<int> &SquareKinds()
 
 int SquareKind(int col, int row)
 {
-    if (col < 1 || col > kBoardSize || row < 1 || row > kBoardSize)
-        return -1;
-    return kLayout[std::size_t((row - 1) * kBoardSize + (col - 1))];
+    return boardgame::SquareCodeAt(kLayout, kBoardSize, col, row);
 }
 
 const char *SquareName(int kind)

@@ -21,9 +21,7 @@ bool Geometry::Resize(int width, int height)
 
 std::optional<SquarePos> Geometry::DropSquare(int x, int y) const
 {
-    if (x <= s_ || x > 20 * s_ || y <= s_ || y > 20 * s_)
-        return std::nullopt;
-    return SquarePos{std::clamp((x - s_) / s_ + 1, 1, 19), std::clamp((y - s_) / s_ + 1, 1, 19)};
+    return GridSquare(x, y, {s_ + 1, s_ + 1}, {20 * s_, 20 * s_}, {s_, s_}, s_);
 }
 
 // Slots follow one another every s + s/10 pixels from the panel's left

@@ -18,14 +18,11 @@ namespace {
 
 using boardgame_ui::PixelFont;
 
-const QColor kBand(0, 50, 57);
 const QColor kGrid(60, 60, 60);
 const QColor kNeutralFace(240, 240, 240);
 const QColor kCrossFace(128, 128, 128);
-const QColor kLabelInk(255, 255, 255);
 
 const QColor kLetterInk(0, 0, 255);
-const QColor kJokerInk(0, 128, 0);
 
 const QColor kBagBackground(225, 255, 225);
 const QColor kBagHatch(120, 220, 120);
@@ -87,7 +84,7 @@ QColor SquareColour(int kind)
 
 QColor BandColour()
 {
-    return kBand;
+    return boardgame_ui::SurfaceBandColour();
 }
 
 QColor CrossInk()
@@ -114,7 +111,7 @@ QImage BoardPicture(int s, const QImage &keyPicture)
     const boardgame_ui::BoardGeometry geometry = BoardGeometry(s);
     const int n = keyword::kBoardSize;
     QImage picture((n + 1) * s, (n + 1) * s, QImage::Format_RGB32);
-    picture.fill(kBand);
+    picture.fill(boardgame_ui::SurfaceBandColour());
     QPainter painter(&picture);
 
     for (int row = 1; row <= n; ++row)
@@ -151,7 +148,7 @@ QImage BoardPicture(int s, const QImage &keyPicture)
     DrawCrossLetters(painter, geometry);
 
     if (LabelsFit(s)) {
-        painter.setPen(kLabelInk);
+        painter.setPen(boardgame_ui::BandLabelInk());
         painter.setFont(LabelFont());
         for (int i = 1; i <= n; ++i) {
             painter.drawText(geometry.ColumnLabelRect(i), Qt::AlignCenter, QString::number(i));
@@ -243,7 +240,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, bool joker,
                 painter.drawLine(box.left() + 1, first + 2, box.right() - 1, first + 2);
             }
         } else {
-            painter.setPen(joker ? kJokerInk : kLetterInk);
+            painter.setPen(joker ? boardgame_ui::JokerInk() : kLetterInk);
             painter.drawText(rect, Qt::AlignCenter, text);
         }
     }

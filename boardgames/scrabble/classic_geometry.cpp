@@ -13,20 +13,14 @@ const ClassicGeometry &ClassicGeometry::Instance()
 
 std::optional<SquarePos> ClassicGeometry::HoverSquare(int x, int y) const
 {
-    if (!Between(x, 31, 481) || !Between(y, 31, 481))
-        return std::nullopt;
-    return SquarePos{std::clamp((x - 31) / 30 + 1, 1, 15), std::clamp((y - 31) / 30 + 1, 1, 15)};
+    return GridSquare(x, y, {31, 31}, {481, 481}, {31, 31}, 30);
 }
 
 // The drop rules read the corner of a tile held by its bottom-right corner:
 // 30 pixels up and left of the pointer.
 std::optional<SquarePos> ClassicGeometry::DropSquare(int x, int y) const
 {
-    x -= 30;
-    y -= 30;
-    if (!Between(x, 1, 450) || !Between(y, 1, 450))
-        return std::nullopt;
-    return SquarePos{std::clamp(x / 30 + 1, 1, 15), std::clamp(y / 30 + 1, 1, 15)};
+    return GridSquare(x - 30, y - 30, {1, 1}, {450, 450}, {0, 0}, 30);
 }
 
 bool ClassicGeometry::InExchangeArea(int x, int y) const

@@ -2,6 +2,7 @@
 #include "boardgames/scrabble/scrabble_window.h"
 
 #include "boardgames/family/window/board_game_file.h"
+#include "boardgames/family/window/coordinate_hints.h"
 #include "boardgames/family/window/input_panel.h"
 #include "boardgames/scrabble/classic_geometry.h"
 #include "boardgames/scrabble/scrabble_game.h"
@@ -17,10 +18,8 @@ boardgame_ui::BoardGameLook ScrabbleLook()
     boardgame_ui::BoardGameLook look;
     look.kind = GameKindCode::Scrabble;
     look.menuTitle = QStringLiteral("&Scrabble");
-    look.coord1Hint = QStringLiteral(
-        "Ligne (A à O) pour un mot horizontal, colonne (1 à 15) pour un mot vertical ; E pour un échange, "
-        "P pour passer");
-    look.coord2Hint = QStringLiteral("Colonne pour un mot horizontal, ligne pour un mot vertical");
+    look.coord1Hint = boardgame_ui::LineCoordinateHint(15, true);
+    look.coord2Hint = boardgame_ui::StartCoordinateHint();
     look.coordinateKey = &boardgame_ui::InputPanel::AcceptedCoordinateKey;
     return look;
 }

@@ -57,10 +57,7 @@ std::optional<boardgame::SquarePos> Geometry::DropSquare(int x, int y) const
     const int size = BoardSize();
     const int left = BoardLeft() + 340;
     const int top = BoardTop() + 30;
-    if (!Between(x, left, left + 42 * size) || y <= top || y > top + 42 * size)
-        return std::nullopt;
-    return boardgame::SquarePos{std::clamp((x - left) / 42 + 1, 1, size),
-                                std::clamp((y - top) / 42 + 1, 1, size)};
+    return GridSquare(x, y, {left, top + 1}, {left + 42 * size, top + 42 * size}, {left, top}, 42);
 }
 
 // The rack row of the owner's panel, from the panel's top to just under

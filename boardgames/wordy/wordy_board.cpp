@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "boardgames/family/engine/square_codes.h"
+
 namespace wordy {
 
 namespace {
@@ -78,9 +80,7 @@ const std::vector<int> &SquareCodes()
 
 int SquareCode(int col, int row)
 {
-    if (col < 1 || col > kBoardSize || row < 1 || row > kBoardSize)
-        return -1;
-    return kLayout[std::size_t((row - 1) * kBoardSize + (col - 1))];
+    return boardgame::SquareCodeAt(kLayout, kBoardSize, col, row);
 }
 
 const char *SquareName(int code)

@@ -13,9 +13,7 @@ const Geometry &Geometry::Instance()
 
 std::optional<SquarePos> Geometry::DropSquare(int x, int y) const
 {
-    if (!Between(x, 282, 761) || !Between(y, 28, 508))
-        return std::nullopt;
-    return SquarePos{std::clamp((x - 282) / 37 + 1, 1, 13), std::clamp((y - 27) / 37 + 1, 1, 13)};
+    return GridSquare(x, y, {282, 28}, {761, 508}, {282, 27}, 37);
 }
 
 // The bag area and the band above it down to below the fourth rack: a tile

@@ -8,43 +8,23 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include "boardgames/family/engine/board_layout.h"
+#include "boardgames/family/window/start_star.h"
 #include "boardgames/wordy/wordy_board.h"
 
 namespace wordy_ui {
 
 namespace {
 
-// The label band takes the colour the game surface starts its gradient with.
-const QColor kBand(0, 50, 57);
-const QColor kLabelInk(255, 255, 255);
 const QColor kGrid(40, 40, 40);
 const QColor kStartFace(255, 244, 214);
 const QColor kStar(190, 20, 50);
-const QColor kSilver(203, 203, 203);
-const QColor kJokerInk(0, 128, 0);
 // The back every tile shares, whatever its colour.
 const QColor kBack(214, 200, 170);
 
+using boardgame_ui::DrawStartStar;
 using boardgame_ui::PixelFont;
-
-void DrawStar(QPainter &painter, const QRectF &square)
-{
-    QPolygonF star;
-    const QPointF centre = square.center();
-    const double outer = square.width() * 0.40;
-    const double inner = outer * 0.45;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 == 0 ? outer : inner;
-        star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
-    }
-    painter.setPen(QPen(kStar.darker(140), 1));
-    painter.setBrush(kStar);
-    painter.drawPolygon(star);
-}
 
 QColor Mix(const QColor &a, const QColor &b, double towardsB)
 {
@@ -99,7 +79,7 @@ QColor TileColour(int code)
 QImage BoardPicture()
 {
     QImage picture(kPictureSide, kPictureSide, QImage::Format_RGB32);
-    picture.fill(kBand);
+    picture.fill(boardgame_ui::SurfaceBandColour());
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
@@ -118,10 +98,11 @@ QImage BoardPicture()
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawStar(painter, QRectF(SquareRect(wordy::kStartCol, wordy::kStartRow)).adjusted(1, 1, 0, 0));
+    DrawStartStar(painter, QRectF(SquareRect(wordy::kStartCol, wordy::kStartRow)).adjusted(1, 1, 0, 0),
+                  {0.40, 0.45, kStar.darker(140), kStar});
 
     // Column numbers in the band above, row letters in the band to the left.
-    painter.setPen(kLabelInk);
+    painter.setPen(boardgame_ui::BandLabelInk());
     painter.setFont(PixelFont(13, true));
     for (int i = 1; i <= wordy::kBoardSize; ++i) {
         const QRect square = SquareRect(i, i);
@@ -174,7 +155,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode,
 
     QColor face = joker ? QColor(Qt::white) : TileColour(colourCode);
     if (look.grey)
-        face = Mix(face, kSilver, 0.65);
+        face = Mix(face, boardgame_ui::DulledFace(), 0.65);
     if (look.proposal)
         face = Mix(face, Qt::white, 0.55);
 
@@ -183,7 +164,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int colourCode,
     DrawFace(painter, rect, face, look);
 
     if (joker) {
-        painter.setPen(QPen(kJokerInk, std::max(1.0, 1.2 * ratio)));
+        painter.setPen(QPen(boardgame_ui::JokerInk(), std::max(1.0, 1.2 * ratio)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect).adjusted(5.5 * ratio, 4.5 * ratio, -5.5 * ratio, -6.5 * ratio),
                                 4 * ratio, 4 * ratio);

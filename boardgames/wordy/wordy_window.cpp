@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "boardgames/family/window/board_game_file.h"
+#include "boardgames/family/window/coordinate_hints.h"
 #include "boardgames/wordy/wordy_game.h"
 #include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_page.h"
@@ -18,9 +19,8 @@ boardgame_ui::BoardGameLook WordyLook()
     boardgame_ui::BoardGameLook look;
     look.kind = GameKindCode::Wordy;
     look.menuTitle = QStringLiteral("&Wordy");
-    look.coord1Hint = QStringLiteral(
-        "Ligne (A à M) pour un mot horizontal, colonne (1 à 13) pour un mot vertical ; E pour un échange");
-    look.coord2Hint = QStringLiteral("Colonne pour un mot horizontal, ligne pour un mot vertical");
+    look.coord1Hint = boardgame_ui::LineCoordinateHint(13, false);
+    look.coord2Hint = boardgame_ui::StartCoordinateHint();
     look.coordinateKey = &TFWordy::AcceptedCoordinateKey;
     look.wordKey = &TFWordy::AcceptedWordKey;
     look.dealStatus = false;

@@ -68,3 +68,36 @@ TEST(ClassicGeometry, DropAreasAndSquares)
         }
     }
 }
+
+// The racks, the exchange row, the bag and the input panels stand in the
+// panel column from x 505, right of the board.
+TEST(ClassicGeometry, PanelColumnRightOfTheBoard)
+{
+    const ClassicGeometry &g = ClassicGeometry::Instance();
+    EXPECT_EQ(g.RackTile(1, 1), (boardgame::TileRect{512, 15, 542, 45}));
+    EXPECT_EQ(g.RackTile(4, 7), (boardgame::TileRect{704, 285, 734, 315}));
+    EXPECT_EQ(g.ExchangeTile(2), (boardgame::TileRect{544, 375, 574, 405}));
+    EXPECT_EQ(g.BagArea(), (boardgame::TileRect{505, 372, 741, 501}));
+    EXPECT_EQ(g.BagTileSpan(), (boardgame::TileRect{506, 373, 709, 469}));
+    EXPECT_EQ(g.RacksArea(), (boardgame::TileRect{505, 12, 741, 367}));
+    EXPECT_EQ(g.InputPanelAt(3), (boardgame_ui::PixelPoint{512, 225}));
+    EXPECT_EQ(g.TileSize(), 30);
+    EXPECT_EQ(g.Side(), 15);
+}
+
+// The first and last pixels that still find a square, for hovering and for
+// dropping a tile held by its bottom-right corner.
+TEST(ClassicGeometry, EdgesOfTheBoard)
+{
+    const ClassicGeometry &g = ClassicGeometry::Instance();
+    EXPECT_EQ(g.HoverSquare(31, 31), (SquarePos{1, 1}));
+    EXPECT_FALSE(g.HoverSquare(30, 31).has_value());
+    EXPECT_FALSE(g.HoverSquare(31, 30).has_value());
+    EXPECT_EQ(g.HoverSquare(481, 481), (SquarePos{15, 15}));
+    EXPECT_FALSE(g.HoverSquare(482, 481).has_value());
+    EXPECT_EQ(g.DropSquare(31, 31), (SquarePos{1, 1}));
+    EXPECT_FALSE(g.DropSquare(30, 31).has_value());
+    EXPECT_EQ(g.DropSquare(59, 89), (SquarePos{1, 2}));
+    EXPECT_EQ(g.DropSquare(480, 480), (SquarePos{15, 15}));
+    EXPECT_FALSE(g.DropSquare(480, 481).has_value());
+}

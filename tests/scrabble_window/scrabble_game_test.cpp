@@ -340,3 +340,16 @@ TEST_F(ScrabbleWindowTest, PrintPreviewShowsThePageAndPrintsItToPdf)
     EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image"));
     EXPECT_FALSE(w.Paused);
 }
+
+// The coordinate fields tell which row letters and column numbers they
+// take, and the keys to exchange and to pass.
+TEST_F(ScrabbleWindowTest, TheCoordinateFieldsSayWhatTheyTake)
+{
+    TFScrabble &w = Start({0, 5});
+    EXPECT_EQ(w.Pnl_ctrl()->Coord1->toolTip(),
+              QStringLiteral(
+                  "Ligne (A \u00e0 O) pour un mot horizontal, colonne (1 \u00e0 15) pour un mot vertical ; E "
+                  "pour un \u00e9change, P pour passer"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord2->toolTip(),
+              QStringLiteral("Colonne pour un mot horizontal, ligne pour un mot vertical"));
+}

@@ -2,6 +2,8 @@
 // The Wordy board layout, the letter colours and the letter set.
 #include "boardgames/wordy/wordy_board.h"
 
+#include "boardgames/family/engine/square_codes.h"
+
 #include <gtest/gtest.h>
 #include <map>
 
@@ -63,4 +65,16 @@ TEST(WordyLetters, ColourCodesAndLetterSet)
 
     EXPECT_EQ(TileColour(kPink), (Rgb{255, 110, 199}));
     EXPECT_EQ(TileColour(0), (Rgb{255, 255, 255}));
+}
+
+// The table is read row by row; a square past a short table's end, like one
+// off the board, has no code.
+TEST(WordyBoard, SquareTableReadsRowByRowAndNoFurther)
+{
+    const std::vector<int> codes = {1, 2, 3, 4, 5};
+    EXPECT_EQ(boardgame::SquareCodeAt(codes, 3, 2, 1), 2);
+    EXPECT_EQ(boardgame::SquareCodeAt(codes, 3, 1, 2), 4);
+    EXPECT_EQ(boardgame::SquareCodeAt(codes, 3, 3, 2), -1);
+    EXPECT_EQ(boardgame::SquareCodeAt(codes, 3, 0, 1), -1);
+    EXPECT_EQ(boardgame::SquareCodeAt(codes, 3, 1, 4), -1);
 }

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <sstream>
 
+#include "boardgames/wordy/wordy_geometry.h"
 #include "boardgames/wordy/wordy_window.h"
 #include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
@@ -119,6 +120,42 @@ TEST_F(WordyWindowTest, KeyFiltersAndThePassQuestion)
     RunUntil([&] { return w.Game().CurrentPlayer == 2; }, 100);
     EXPECT_TRUE(w.Arrangerleslettres()->isEnabled());
     EXPECT_FALSE(w.mprop()->isEnabled());
+}
+
+// The coordinate fields tell which row letters and column numbers they
+// take; Wordy has no key to pass.
+TEST_F(WordyWindowTest, TheCoordinateFieldsSayWhatTheyTake)
+{
+    TFWordy &w = Start({0, 5}, 3);
+    EXPECT_EQ(w.Pnl_ctrl()->Coord1->toolTip(),
+              QStringLiteral(
+                  "Ligne (A \u00e0 M) pour un mot horizontal, colonne (1 \u00e0 13) pour un mot vertical ; E "
+                  "pour un \u00e9change"));
+    EXPECT_EQ(w.Pnl_ctrl()->Coord2->toolTip(),
+              QStringLiteral("Colonne pour un mot horizontal, ligne pour un mot vertical"));
+}
+
+// The panel column stands left of the board, from x 5.
+TEST(WordyGeometry, PanelColumnLeftOfTheBoard)
+{
+    const wordy_ui::Geometry &g = wordy_ui::Geometry::Instance();
+    EXPECT_EQ(g.RackTile(1, 1), (boardgame::TileRect{12, 15, 42, 45}));
+    EXPECT_EQ(g.RackTile(4, 7), (boardgame::TileRect{204, 285, 234, 315}));
+    EXPECT_EQ(g.ExchangeTile(2), (boardgame::TileRect{44, 375, 74, 405}));
+    EXPECT_EQ(g.BagArea(), (boardgame::TileRect{5, 372, 241, 501}));
+    EXPECT_EQ(g.BagTileSpan(), (boardgame::TileRect{6, 373, 209, 469}));
+    EXPECT_EQ(g.RacksArea(), (boardgame::TileRect{5, 12, 241, 367}));
+    EXPECT_EQ(g.InputPanelAt(3), (boardgame_ui::PixelPoint{12, 225}));
+    EXPECT_EQ(g.Side(), 13);
+    // The squares' edges: a drop from x 282 and y 28 to x 761 and y 508
+    // finds a square, the last ones clamped to the board.
+    EXPECT_EQ(g.DropSquare(282, 28), (boardgame::SquarePos{1, 1}));
+    EXPECT_FALSE(g.DropSquare(281, 28).has_value());
+    EXPECT_FALSE(g.DropSquare(282, 27).has_value());
+    EXPECT_EQ(g.DropSquare(318, 64), (boardgame::SquarePos{1, 2}));
+    EXPECT_EQ(g.DropSquare(761, 508), (boardgame::SquarePos{13, 13}));
+    EXPECT_FALSE(g.DropSquare(762, 508).has_value());
+    EXPECT_FALSE(g.HoverSquare(761, 509).has_value());
 }
 
 TEST_F(WordyWindowTest, FourComputersPlayToTheEndAndTheGameReopensWhole)

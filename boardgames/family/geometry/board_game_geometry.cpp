@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardgames/family/geometry/board_game_geometry.h"
 
+#include <algorithm>
+
 #include "boardgames/family/engine/random.h"
 
 namespace boardgame_ui {
+
+std::optional<SquarePos> BoardGameGeometry::GridSquare(int x, int y, PixelPoint first, PixelPoint last,
+                                                       PixelPoint origin, int pitch) const
+{
+    if (!Between(x, first.x, last.x) || !Between(y, first.y, last.y))
+        return std::nullopt;
+    return SquarePos{std::clamp((x - origin.x) / pitch + 1, 1, side_),
+                     std::clamp((y - origin.y) / pitch + 1, 1, side_)};
+}
 
 PanelParts BoardGameGeometry::Panel(int player) const
 {

@@ -136,6 +136,11 @@ public:
     // A tile's rectangle at (x, y).
     TileRect TileAt(int x, int y) const { return {x, y, x + TileSize(), y + TileSize()}; }
     static bool Between(int value, int low, int high) { return value >= low && value <= high; }
+    // The square under (x, y) on a grid of pitch-pixel squares whose square
+    // (1, 1) starts at origin, when the point lies between first and last
+    // (both included); clamped to the board's side.
+    std::optional<SquarePos> GridSquare(int x, int y, PixelPoint first, PixelPoint last, PixelPoint origin,
+                                        int pitch) const;
 
 protected:
     // A geometry whose board size is chosen with the game.

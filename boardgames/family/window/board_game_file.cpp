@@ -8,6 +8,7 @@
 #include "boardgames/family/window/board_game_surface.h"
 #include "boardgames/family/window/board_game_window.h"
 #include "boardgames/family/window/list_panel.h"
+#include "boardgames/family/window/move_lines.h"
 #include "boardgames/family/window/tile_drag_controller.h"
 #include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
@@ -121,13 +122,8 @@ QStringList BoardGameFile::PlayerLines() const
 QStringList BoardGameFile::MoveLines() const
 {
     const BoardGameWindow &w = window_;
-    QStringList moves;
-    for (const auto &move : w.game_->History())
-        moves << QStringLiteral("%1 - %2 : %3")
-                     .arg(move->MoveNumber)
-                     .arg(FromCodePage(w.game_->PlayerName(move->Player)))
-                     .arg(FromCodePage(move->Text()));
-    return moves;
+    return boardgame_ui::MoveLines(w.game_->History(),
+                                   [&w](int player) { return w.game_->PlayerName(player); });
 }
 
 } // namespace boardgame_ui

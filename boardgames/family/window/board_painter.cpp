@@ -7,9 +7,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include "boardgames/family/engine/letters.h"
+#include "boardgames/family/window/start_star.h"
 #include "framework/widgets/fixed_pitch_font.h"
 
 namespace boardgame_ui {
@@ -30,22 +30,6 @@ QString PremiumLabel(boardgame::Premium premium)
     default:
         return QString();
     }
-}
-
-void DrawStar(QPainter &painter, const QRectF &square)
-{
-    QPolygonF star;
-    const QPointF centre = square.center();
-    const double outer = square.width() * 0.36;
-    const double inner = outer * 0.42;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 == 0 ? outer : inner;
-        star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
-    }
-    painter.setPen(QPen(QColor(120, 20, 40), 1));
-    painter.setBrush(QColor(200, 40, 70));
-    painter.drawPolygon(star);
 }
 
 } // namespace
@@ -138,7 +122,7 @@ QImage BoardPicture(const BoardGeometry &geometry, const BoardStyle &style,
             if (!style.premiumTexts)
                 continue;
             if (col == layout.CentreCol() && row == layout.CentreRow()) {
-                DrawStar(painter, square);
+                DrawStartStar(painter, square, {0.36, 0.42, QColor(120, 20, 40), QColor(200, 40, 70)});
                 continue;
             }
             const QString label = PremiumLabel(premium);

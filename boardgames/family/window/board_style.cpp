@@ -24,12 +24,22 @@ BoardStyle BoardStyle::Classic()
     return style;
 }
 
+QColor SurfaceBandColour()
+{
+    return QColor(0, 50, 57);
+}
+
+QColor BandLabelInk()
+{
+    return QColor(255, 255, 255);
+}
+
 BoardStyle BoardStyle::Duplicate()
 {
     BoardStyle style;
-    style.background = QColor(0, 50, 57);
-    style.labelInk = Qt::white;
-    style.grid = QColor(0, 50, 57);
+    style.background = SurfaceBandColour();
+    style.labelInk = BandLabelInk();
+    style.grid = SurfaceBandColour();
     style.premiums = {QColor(Qt::white), QColor(160, 255, 255), QColor(Qt::blue), QColor(254, 180, 180),
                       QColor(Qt::red)};
     style.labelsOnlyWhenTheyFit = true;

@@ -9,6 +9,11 @@
 
 namespace boardgame_ui {
 
+// The colour of the label bands of the pictures drawn on the board games'
+// dark surface, and the ink of their column numbers and row letters.
+QColor SurfaceBandColour();
+QColor BandLabelInk();
+
 // Colours and labelling of a board picture.
 struct BoardStyle {
     QColor background;                  // the label bands

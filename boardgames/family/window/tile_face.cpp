@@ -19,8 +19,17 @@ const QColor kFace(255, 206, 148);
 const QColor kBevelDark(99, 74, 57);
 const QColor kBevelLight(206, 189, 140);
 const QColor kBevelLighter(247, 239, 222);
-const QColor kGreyFace(203, 203, 203);
 } // namespace
+
+QColor JokerInk()
+{
+    return QColor(0, 128, 0);
+}
+
+QColor DulledFace()
+{
+    return QColor(203, 203, 203);
+}
 
 TileFaceColours TileFaceColours::Wooden()
 {
@@ -56,7 +65,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int value, bool
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     const QRect r = rect.adjusted(0, 0, -1, -1); // the whole square, edges included
-    painter.fillRect(rect, look.grey ? kGreyFace : kFace);
+    painter.fillRect(rect, look.grey ? DulledFace() : kFace);
     if (look.grey) {
         painter.setPen(QColor(130, 130, 130));
         painter.drawRect(r);
@@ -78,7 +87,7 @@ void DrawTile(QPainter &painter, const QRect &rect, char letter, int value, bool
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QColor ink = look.grey       ? QColor(Qt::black)
-                       : joker         ? QColor(0, 128, 0)
+                       : joker         ? JokerInk()
                        : look.proposal ? QColor(170, 0, 0)
                                        : QColor(0, 0, 200);
     const QString text(QChar(boardgame::Upper(letter)));

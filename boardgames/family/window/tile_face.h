@@ -30,6 +30,11 @@ struct TileFaceColours {
 };
 void DrawBevelledFace(QPainter &painter, const QRect &rect, const TileFaceColours &colours);
 
+// The green a joker's letter is written in, and the silver grey of a dulled
+// tile (a rack of a player who is not to play), on every game's tiles.
+QColor JokerInk();
+QColor DulledFace();
+
 // One tile in its rectangle (30 x 30 on the classic window; the fonts and
 // marks scale with smaller or larger squares): letter (a joker's in green in
 // a rounded frame, '*' while it has none) and face value at the bottom right
