@@ -34,7 +34,7 @@ TFScrabble::TFScrabble(QWidget *parent, const QString &dictionaryFile)
 
 QImage TFScrabble::MakeBoardPicture() const
 {
-    return boardgame_ui::BoardPicture();
+    return boardgame_ui::BoardPicture(Game().Layout());
 }
 
 void TFScrabble::DrawTileFace(QPainter &painter, const QRect &rect, const boardgame::TJeton &tile,

@@ -118,7 +118,7 @@ TEST(DuplicateBoardGeometry, TheClassicPictureKeepsItsPlaces)
     const BoardGeometry g = BoardGeometry::Classic();
     EXPECT_EQ(g.SquareRect(1, 1), QRect(18, 18, 30, 30));
     EXPECT_EQ(g.SquareRect(15, 15), QRect(18 + 14 * 30, 18 + 14 * 30, 30, 30));
-    EXPECT_EQ(boardgame_ui::BoardPicture().size(), QSize(486, 486));
+    EXPECT_EQ(boardgame_ui::BoardPicture(boardgame::BoardLayout::Classic()).size(), QSize(486, 486));
     EXPECT_EQ(g.SquareAt(QPoint(17, 17)), std::nullopt);
     EXPECT_EQ(g.SquareAt(QPoint(18 + 7 * 30 + 29, 18 + 7 * 30)), QPoint(8, 8));
 }

@@ -18,16 +18,16 @@ namespace boardgame_ui {
 
 QColor PremiumColour(boardgame::Premium premium);
 
-// The classic board picture: size x 30 squares with a margin of 18 pixels
-// on each side (486 x 486 for the classic board). Square (col, row) has its
-// top-left corner at (18 + 30 (col - 1), 18 + 30 (row - 1)).
-QImage BoardPicture(const boardgame::BoardLayout &layout = boardgame::BoardLayout::Classic());
+// A board's picture in the premium style: size x 30 squares with a margin of
+// 18 pixels on each side (486 x 486 for a 15 x 15 board). Square (col, row)
+// has its top-left corner at (18 + 30 (col - 1), 18 + 30 (row - 1)).
+QImage BoardPicture(const boardgame::BoardLayout &layout);
 
 // A board picture of any geometry and style. It is as wide as the label band
 // and the squares, plus the band again when the labels are on all sides, or
 // plus one pixel for the last grid line otherwise.
 QImage BoardPicture(const BoardGeometry &geometry, const BoardStyle &style,
-                    const boardgame::BoardLayout &layout = boardgame::BoardLayout::Classic());
+                    const boardgame::BoardLayout &layout);
 QSize BoardPictureSize(const BoardGeometry &geometry, const BoardStyle &style);
 // Whether the labels of a style are written at this square size.
 bool LabelsFit(const BoardGeometry &geometry, const BoardStyle &style);

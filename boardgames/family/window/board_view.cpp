@@ -76,7 +76,8 @@ std::optional<boardgame::CursorKey> BoardView::CursorKeyOf(Key key)
 void BoardView::Render(QPainter &painter, const BoardGeometry &geometry) const
 {
     if (!pictureGeometry_ || !(*pictureGeometry_ == geometry)) {
-        picture_ = BoardPicture(geometry, BoardStyle::Duplicate());
+        // The typed board is the 15 x 15 premium board (ShownBoard::kSide).
+        picture_ = BoardPicture(geometry, BoardStyle::Duplicate(), boardgame::BoardLayout::Classic());
         pictureGeometry_ = geometry;
     }
     painter.drawImage(0, 0, picture_);
