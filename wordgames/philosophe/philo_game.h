@@ -146,6 +146,8 @@ public:
     bool Read(savefile::TypedReader &reader);
 
     std::mt19937 &Random() { return random_; }
+    const GameSettings &Settings() const { return *settings_; }
+    const TDictionnaire &Dictionary() const { return *dictionary_; }
     // Where hidden words are drawn from (the common words or the dictionary).
     void SetHiddenWords(const TDictionnaire &hiddenWords) { hiddenWords_ = &hiddenWords; }
 
