@@ -5,6 +5,7 @@
 // proposals; each is marked with its well-placed (and misplaced) letters.
 // The window calls Tick() on every timer tick and one call per user action;
 // everything the game shows or asks goes through the hooks.
+#include "wordgames/philosophe/philo_candidate_list.h"
 #include "wordgames/philosophe/philo_marks.h"
 
 #include <array>
