@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "wordgames/philosophe/philo_candidate_list.h"
 #include "wordgames/philosophe/philo_marks.h"
 
 using philosophe::Mark;

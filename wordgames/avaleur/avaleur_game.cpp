@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "wordgames/avaleur/avaleur_record.h"
+
 namespace avaleur {
 
 namespace {
@@ -320,6 +322,16 @@ void AvaleurGame::Magie()
     Modified = true;
     DebutMagie = Now();
     UpdateLevel();
+}
+
+void AvaleurGame::Write(savefile::TypedWriter &writer) const
+{
+    AvaleurRecord::Write(*this, writer);
+}
+
+bool AvaleurGame::Read(savefile::TypedReader &reader)
+{
+    return AvaleurRecord::Read(*this, reader);
 }
 
 } // namespace avaleur

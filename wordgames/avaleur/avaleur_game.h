@@ -144,7 +144,6 @@ private:
     std::unique_ptr<TMagic> NewMagic(TPlateau &board);
     TPlateau *FewestOf(SpriteKind kind, bool avoidEaterBoard) const;
     void Add(SpriteKind kind, int n, TPlateau *board, bool avoidEaterBoard);
-    bool ReadSprites(savefile::TypedReader &reader);
 
     TDictionnaire &dictionary_;
     std::mt19937 rng_;

@@ -23,6 +23,7 @@
 #include "framework/core/tick_driver.h"
 #include "framework/widgets/config_dialog.h"
 #include "wordgames/avaleur/avaleur_pictures.h"
+#include "wordgames/avaleur/avaleur_window_file.h"
 
 namespace {
 
@@ -330,4 +331,36 @@ void TFAvaleur::TempoTimer()
     }
     GameOver = game_->GameOver;
     PaintNow();
+}
+
+// --- Files and pages.
+
+void TFAvaleur::SaveGame(savefile::TypedWriter &writer)
+{
+    AvaleurWindowFile(*this).SaveGame(writer);
+}
+
+bool TFAvaleur::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+{
+    return AvaleurWindowFile(*this).LoadGame(reader, fileName);
+}
+
+void TFAvaleur::ExportText(QTextStream &out)
+{
+    AvaleurWindowFile(*this).ExportText(out);
+}
+
+void TFAvaleur::ExportPicture(QIODevice &out, int kind)
+{
+    AvaleurWindowFile(*this).ExportPicture(out, kind);
+}
+
+void TFAvaleur::ShowHelp()
+{
+    AvaleurWindowFile(*this).ShowHelp();
+}
+
+void TFAvaleur::PrintPage(int target, PageCanvas &canvas)
+{
+    AvaleurWindowFile(*this).PrintPage(target, canvas);
 }

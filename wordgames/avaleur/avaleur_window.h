@@ -79,6 +79,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class AvaleurWindowFile;
+
     void BuildPanels();
     void BuildMenu();
     void ConnectGame();

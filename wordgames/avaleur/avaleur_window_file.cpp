@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFAvaleur: the saved game, the text and picture exports, the printed page
-// and the help topic.
+// AvaleurWindowFile: the window's saved game, its text and picture
+// exports, its printed page and its help topic.
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QSlider>
@@ -13,65 +13,66 @@
 #include "framework/widgets/picture_export.h"
 #include "framework/widgets/printed_game_page.h"
 #include "wordgames/avaleur/avaleur_window.h"
+#include "wordgames/avaleur/avaleur_window_file.h"
 
-void TFAvaleur::SaveGame(savefile::TypedWriter &writer)
+void AvaleurWindowFile::SaveGame(savefile::TypedWriter &writer)
 {
-    TFLudorine::SaveGame(writer);
-    config_->SaveSettings(writer);
-    game_->Write(writer);
+    window_.TFLudorine::SaveGame(writer);
+    window_.config_->SaveSettings(writer);
+    window_.game_->Write(writer);
 }
 
-bool TFAvaleur::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+bool AvaleurWindowFile::LoadGame(savefile::TypedReader &reader, const QString &fileName)
 {
-    const bool wasPaused = Paused;
-    Paused = true;
-    auto restore = qScopeGuard([this, wasPaused] { Paused = wasPaused; });
-    if (!TFLudorine::LoadGame(reader, fileName) || !config_->LoadSettings(reader))
+    const bool wasPaused = window_.Paused;
+    window_.Paused = true;
+    auto restore = qScopeGuard([this, wasPaused] { window_.Paused = wasPaused; });
+    if (!window_.TFLudorine::LoadGame(reader, fileName) || !window_.config_->LoadSettings(reader))
         return false;
-    if (!game_->Read(reader))
+    if (!window_.game_->Read(reader))
         return false;
-    game_->GameOver = GameOver;
+    window_.game_->GameOver = window_.GameOver;
     {
-        const QSignalBlocker quiet(Vitesse_bar);
-        Vitesse_bar->setValue(game_->Vitesse);
+        const QSignalBlocker quiet(window_.Vitesse_bar);
+        window_.Vitesse_bar->setValue(window_.game_->Vitesse);
     }
-    RefillHistory();
-    Modified = false;
-    game_->Modified = false;
-    PaintNow();
-    StartTicks(game_->Periode);
+    window_.RefillHistory();
+    window_.Modified = false;
+    window_.game_->Modified = false;
+    window_.PaintNow();
+    window_.StartTicks(window_.game_->Periode);
     return true;
 }
 
-void TFAvaleur::ExportText(QTextStream &out)
+void AvaleurWindowFile::ExportText(QTextStream &out)
 {
-    TFLudorine::ExportText(out);
-    config_->ExportSettingsText(out);
+    window_.TFLudorine::ExportText(out);
+    window_.config_->ExportSettingsText(out);
     const QString endOfLine = QStringLiteral("\r\n");
     out << endOfLine;
-    for (const QString &line : game_->LB_mots)
+    for (const QString &line : window_.game_->LB_mots)
         out << line << endOfLine;
     out << endOfLine;
 }
 
-void TFAvaleur::ExportPicture(QIODevice &out, int kind)
+void AvaleurWindowFile::ExportPicture(QIODevice &out, int kind)
 {
-    WritePicture(WindowPicture(), out, kind == 1 ? 1 : 2);
+    WritePicture(window_.WindowPicture(), out, kind == 1 ? 1 : 2);
 }
 
-void TFAvaleur::ShowHelp()
+void AvaleurWindowFile::ShowHelp()
 {
     ShowHelpTopic(QStringLiteral("Ludorine.chm::/Avaleur.htm"));
 }
 
-void TFAvaleur::PrintPage(int target, PageCanvas &canvas)
+void AvaleurWindowFile::PrintPage(int target, PageCanvas &canvas)
 {
-    const bool wasPaused = Paused;
-    Paused = true;
-    TFLudorine::PrintPage(target, canvas);
+    const bool wasPaused = window_.Paused;
+    window_.Paused = true;
+    window_.TFLudorine::PrintPage(target, canvas);
     const QString player =
-        QStringLiteral("- 1 %1 : %2pts.").arg(config_->Players[1].Name).arg(game_->ScoreJeu);
-    PrintPicturePlayersAndLines(target, canvas, WindowPicture(), {player}, {},
+        QStringLiteral("- 1 %1 : %2pts.").arg(window_.config_->Players[1].Name).arg(window_.game_->ScoreJeu);
+    PrintPicturePlayersAndLines(target, canvas, window_.WindowPicture(), {player}, {},
                                 {QStringLiteral("Arial"), 10, FontBold});
-    Paused = wasPaused;
+    window_.Paused = wasPaused;
 }

@@ -8,6 +8,7 @@
 
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/avaleur/avaleur_game.h"
+#include "wordgames/avaleur/maze_generator.h"
 #include "wordgames/avaleur/sprites.h"
 
 namespace avaleur {
@@ -257,6 +258,23 @@ CellXY TPlateau::PlaceEloignee(const TSprite &sprite)
                 if (At(x, y).Nature == kFree)
                     best = {x, y};
     return best;
+}
+
+void TPlateau::Genere(const std::vector<CellXY> &keep)
+{
+    MazeGenerator(*this).Generate(keep);
+}
+
+void TPlateau::Chemin(CellXY from, CellXY to, CellPath &path) const
+{
+    path_.Find(*this, from, to, path);
+}
+
+CellPath TPlateau::Chemin(CellXY from, CellXY to) const
+{
+    CellPath path;
+    Chemin(from, to, path);
+    return path;
 }
 
 CellXY TPlateau::SortieProche(int x, int y) const

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "wordgames/avaleur/avaleur_types.h"
+#include "wordgames/avaleur/maze_path.h"
 
 namespace savefile {
 class TypedReader;
@@ -91,6 +92,8 @@ public:
     void Chemin(CellXY from, CellXY to, CellPath &path) const;
     CellPath Chemin(CellXY from, CellXY to) const;
     CellXY SortieProche(int x, int y) const;
+    // The board built next to this one in the world, null when none yet.
+    const TPlateau *Neighbour(int dx, int dy) const;
 
     virtual void Sauve(savefile::TypedWriter &writer) const;
     // Reads the saved form; false when a value is out of range.
@@ -103,25 +106,9 @@ private:
     // letters' cells, every sprite's occupant), every other free cell
     // plain; returns the number of eater and letter cells.
     int MarkSprites(Grid &cells) const;
-    bool FreeCellsConnected();
-    int FreeNeighbours(int x, int y) const;
-    void LayWorldEdges();
-    void ConnectAll();
-    void FixFacingWalls(std::uint8_t value);
-    const TPlateau *Neighbour(int dx, int dy) const;
 
-    // Scratch arrays of the path finder: fixed size, so that a search never
-    // allocates.
-    struct Search {
-        std::array<double, kCellCount + 1> key{};
-        std::array<std::int16_t, kCellCount + 1> parent{};
-        std::array<std::uint8_t, kCellCount + 1> heapPos{}; // 0: not in the heap
-        std::array<std::uint8_t, kCellCount + 1> heap{};    // 1-based binary heap
-        int heapSize = 0;
-    };
-    mutable Search search_;
-    void HeapPush(int cell) const;
-    int HeapPop() const;
+    // The path finder and its scratch arrays, used by const searches.
+    mutable MazePath path_;
 };
 
 } // namespace avaleur

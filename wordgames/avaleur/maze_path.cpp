@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlateau::Chemin: best-first search towards the goal on the 216 cells,
+// MazePath: best-first search towards the goal on the 216 cells,
 // on fixed arrays and a byte-sized binary heap: it runs for several sprites
 // on every tick and never allocates.
 #include <cmath>
+
+#include "wordgames/avaleur/maze_path.h"
 
 #include "wordgames/avaleur/maze_board.h"
 
 namespace avaleur {
 
-void TPlateau::HeapPush(int cell) const
+void MazePath::HeapPush(int cell)
 {
     Search &s = search_;
     int i = ++s.heapSize;
@@ -28,7 +30,7 @@ void TPlateau::HeapPush(int cell) const
     s.heapPos[std::size_t(cell)] = std::uint8_t(i);
 }
 
-int TPlateau::HeapPop() const
+int MazePath::HeapPop()
 {
     Search &s = search_;
     const int root = s.heap[1];
@@ -57,10 +59,10 @@ int TPlateau::HeapPop() const
     return root;
 }
 
-void TPlateau::Chemin(CellXY from, CellXY to, CellPath &path) const
+void MazePath::Find(const TPlateau &board, CellXY from, CellXY to, CellPath &path)
 {
     path.clear();
-    if (!from.Valid() || !to.Valid() || IsWall(to.x, to.y) || from == to)
+    if (!from.Valid() || !to.Valid() || board.IsWall(to.x, to.y) || from == to)
         return;
     Search &s = search_;
     s.parent.fill(-1);
@@ -82,7 +84,7 @@ void TPlateau::Chemin(CellXY from, CellXY to, CellPath &path) const
         const CellXY c = CellOfNumber(cell);
         for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
             const int nx = c.x + dx, ny = c.y + dy;
-            if (IsWall(nx, ny))
+            if (board.IsWall(nx, ny))
                 continue;
             const int n = CellNumber(nx, ny);
             if (s.parent[std::size_t(n)] >= 0)
@@ -96,13 +98,6 @@ void TPlateau::Chemin(CellXY from, CellXY to, CellPath &path) const
         return;
     for (int cell = goal; cell != start; cell = s.parent[std::size_t(cell)])
         path.push_back(cell);
-}
-
-CellPath TPlateau::Chemin(CellXY from, CellXY to) const
-{
-    CellPath path;
-    Chemin(from, to, path);
-    return path;
 }
 
 } // namespace avaleur

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TSprite: what every sprite does (its cell, contacts, registering on the
-// grid, shrinking, leaving walls, the saved form), and the magic item, which
-// only stands and sparkles.
+// grid, shrinking, leaving walls, the saved form).
 #include <cmath>
 
 #include "framework/savefile/typed_stream.h"
@@ -177,18 +176,6 @@ bool TSprite::Charge(savefile::TypedReader &reader)
     Modele = modele;
     Retrecit = retrecit;
     return true;
-}
-
-TMagic::TMagic(AvaleurGame &jeu, TPlateau *plateau) : TSprite(jeu, plateau)
-{
-    Vitesse = 0;
-}
-
-void TMagic::Avance()
-{
-    Image = (Image + 1) % 7;
-    TSprite::Avance();
-    SortDesMurs();
 }
 
 } // namespace avaleur

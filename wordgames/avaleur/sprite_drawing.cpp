@@ -81,13 +81,6 @@ void DrawEater(QPainter &canvas, const TPacman &s, const SpriteSheets &sheets, c
 }
 } // namespace
 
-SpriteSheets SpriteSheets::Load()
-{
-    RegisterAvaleurPictures();
-    return {GetBitmap(QStringLiteral("ALPHABET")), GetBitmap(QStringLiteral("GHOST")),
-            GetBitmap(QStringLiteral("MAGIC")), GetBitmap(QStringLiteral("PACMAN"))};
-}
-
 void DrawSprite(QPainter &canvas, const TSprite &sprite, const SpriteSheets &sheets, const QRegion &region)
 {
     switch (sprite.Kind()) {

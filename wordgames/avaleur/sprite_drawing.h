@@ -2,23 +2,15 @@
 #pragma once
 // The sprites drawn from their picture sheets, within a region of the board
 // picture.
-#include <QImage>
 #include <QRegion>
+
+#include "wordgames/avaleur/sprite_sheets.h"
 
 class QPainter;
 
 namespace avaleur {
 
 class TSprite;
-
-// The picture sheets the sprites are drawn from.
-struct SpriteSheets {
-    QImage alphabet, ghost, magic, eater;
-
-    // The sheets of the named pictures library ("ALPHABET", "GHOST",
-    // "MAGIC", "PACMAN"), registered first when they are not yet.
-    static SpriteSheets Load();
-};
 
 // Draws a sprite where it stands on the board picture when it meets the
 // region; the eater with the letters of its train that are on its board.

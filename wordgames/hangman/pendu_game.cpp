@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
+#include "wordgames/hangman/pendu_record.h"
 
 namespace hangman {
 
@@ -515,6 +516,16 @@ void PenduGame::AddRound()
     Historique.push_back({settings_->CurrentPlayer, MotATrouver, UsedLetters(), PointsManche});
     if (hooks.historyChanged)
         hooks.historyChanged();
+}
+
+void PenduGame::Write(savefile::TypedWriter &writer) const
+{
+    PenduRecord::Write(*this, writer);
+}
+
+bool PenduGame::Read(savefile::TypedReader &reader)
+{
+    return PenduRecord::Read(*this, reader);
 }
 
 } // namespace hangman

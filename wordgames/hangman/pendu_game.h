@@ -168,6 +168,7 @@ public:
     bool Read(savefile::TypedReader &reader);
 
     std::mt19937 &Random() { return random_; }
+    const GameSettings &Settings() const { return *settings_; }
     void SetHiddenWords(const TDictionnaire &hiddenWords) { hiddenWords_ = &hiddenWords; }
     // "Nouvelle Partie" once the close question agreed.
     void NewGame();

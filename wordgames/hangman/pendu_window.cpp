@@ -27,6 +27,7 @@
 #include "wordgames/hangman/pendu_panels.h"
 #include "wordgames/hangman/pendu_scene.h"
 #include "wordgames/hangman/pendu_texts.h"
+#include "wordgames/hangman/pendu_window_file.h"
 #include "wordgames/scene3d/scene_view.h"
 
 TFPendu::TFPendu(QWidget *parent, const QString &dictionaryFile)
@@ -391,4 +392,31 @@ void TFPendu::Tempo()
     GameOver = game_->GameOver;
     EnableProposals();
     Redraw();
+}
+
+// --- Files and pages.
+
+void TFPendu::SaveGame(savefile::TypedWriter &writer)
+{
+    PenduWindowFile(*this).SaveGame(writer);
+}
+
+bool TFPendu::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+{
+    return PenduWindowFile(*this).LoadGame(reader, fileName);
+}
+
+void TFPendu::ExportText(QTextStream &out)
+{
+    PenduWindowFile(*this).ExportText(out);
+}
+
+void TFPendu::ShowHelp()
+{
+    PenduWindowFile(*this).ShowHelp();
+}
+
+void TFPendu::PrintPage(int target, PageCanvas &canvas)
+{
+    PenduWindowFile(*this).PrintPage(target, canvas);
 }

@@ -71,13 +71,14 @@ protected:
     void HiddenWordsOpened() override;
 
 private:
+    friend class PenduWindowFile;
+
     void BuildPanels();
     void BuildMenu();
     void ConnectGame();
     void Redraw();
     void RefillHistory();
     void ShowScores(bool shown);
-    void ShowPanelsOfActions();
     void ViewPicked(const QString &name);
     void SetPaused(bool paused);
     void EnableProposals();

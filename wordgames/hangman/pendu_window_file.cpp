@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFPendu: the saved game, the text and picture exports, the printed page
-// and the help topic.
+// PenduWindowFile: the window's saved game, its text export, its printed
+// page and its help topic.
 #include <QDateTime>
 #include <QLocale>
 #include <QScopeGuard>
@@ -15,76 +15,77 @@
 #include "wordgames/hangman/pendu_scene.h"
 #include "wordgames/hangman/pendu_texts.h"
 #include "wordgames/hangman/pendu_window.h"
+#include "wordgames/hangman/pendu_window_file.h"
 
-void TFPendu::SaveGame(savefile::TypedWriter &writer)
+void PenduWindowFile::SaveGame(savefile::TypedWriter &writer)
 {
-    SetBusy(1);
-    game_->FinishTop();
-    game_->WindowLeft = x();
-    game_->WindowTop = y();
-    TFLudorine::SaveGame(writer);
-    config_->SaveSettings(writer);
-    game_->Write(writer);
-    SetBusy(0);
+    window_.SetBusy(1);
+    window_.game_->FinishTop();
+    window_.game_->WindowLeft = window_.x();
+    window_.game_->WindowTop = window_.y();
+    window_.TFLudorine::SaveGame(writer);
+    window_.config_->SaveSettings(writer);
+    window_.game_->Write(writer);
+    window_.SetBusy(0);
 }
 
-bool TFPendu::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+bool PenduWindowFile::LoadGame(savefile::TypedReader &reader, const QString &fileName)
 {
-    StopTicks();
-    MHisto->setChecked(false);
-    game_->FinishTop();
-    if (!TFLudorine::LoadGame(reader, fileName) || !config_->LoadSettings(reader))
+    window_.StopTicks();
+    window_.MHisto->setChecked(false);
+    window_.game_->FinishTop();
+    if (!window_.TFLudorine::LoadGame(reader, fileName) || !window_.config_->LoadSettings(reader))
         return false;
-    OpenHiddenWords();
-    if (!game_->Read(reader))
+    window_.OpenHiddenWords();
+    if (!window_.game_->Read(reader))
         return false;
-    game_->GameOver = GameOver;
-    game_->Paused = Paused;
-    RefillHistory();
-    ShowScores(game_->Phase.state != -2);
+    window_.game_->GameOver = window_.GameOver;
+    window_.game_->Paused = window_.Paused;
+    window_.RefillHistory();
+    window_.ShowScores(window_.game_->Phase.state != -2);
     ShowPanelsOfActions();
-    EnableProposals();
-    Redraw();
-    Modified = false;
-    if (View)
-        StartTicks(kTickMs);
+    window_.EnableProposals();
+    window_.Redraw();
+    window_.Modified = false;
+    if (window_.View)
+        window_.StartTicks(TFPendu::kTickMs);
     return true;
 }
 
-void TFPendu::ShowPanelsOfActions()
+void PenduWindowFile::ShowPanelsOfActions()
 {
-    P_masque->hide();
-    P_rep->hide();
-    const hangman::Taction *top = game_->Top();
+    window_.P_masque->hide();
+    window_.P_rep->hide();
+    const hangman::Taction *top = window_.game_->Top();
     if (!top || top->state != 1)
         return;
     if (top->kind == 'P')
-        game_->hooks.showWordPanel(game_->Masque, game_->MotATrouver);
+        window_.game_->hooks.showWordPanel(window_.game_->Masque, window_.game_->MotATrouver);
     else if (top->kind == 'R')
-        game_->hooks.showMarkPanel();
+        window_.game_->hooks.showMarkPanel();
     else if (top->kind == 'W')
-        game_->hooks.showMissingPanel();
+        window_.game_->hooks.showMissingPanel();
 }
 
-void TFPendu::ExportText(QTextStream &out)
+void PenduWindowFile::ExportText(QTextStream &out)
 {
-    ExportGameLines(out, hangman::ExportLines(*game_, *config_));
+    window_.ExportGameLines(out, hangman::ExportLines(*window_.game_, *window_.config_));
 }
 
-void TFPendu::ShowHelp()
+void PenduWindowFile::ShowHelp()
 {
     ShowHelpTopic(QStringLiteral("Ludorine.chm::/Pendu.htm"));
 }
 
-void TFPendu::PrintPage(int target, PageCanvas &canvas)
+void PenduWindowFile::PrintPage(int target, PageCanvas &canvas)
 {
-    const bool ticking = Ticks() && Ticks()->isActive();
-    StopTicks();
+    const bool ticking = window_.Ticks() && window_.Ticks()->isActive();
+    window_.StopTicks();
     auto restart = qScopeGuard([this, ticking] {
         if (ticking)
-            StartTicks(kTickMs);
+            window_.StartTicks(TFPendu::kTickMs);
     });
-    PrintScenePage(target, canvas, hangman::RoundLines(*game_, *config_));
+    window_.PrintScenePage(target, canvas, hangman::RoundLines(*window_.game_, *window_.config_));
     canvas.SetFont(target, QStringLiteral("Arial"), Qt::black, 10, FontRegular);
     canvas.DrawText(target, QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat), 21, 27,
                     21, TextAlign::Right);

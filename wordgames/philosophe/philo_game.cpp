@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
+#include "wordgames/philosophe/philo_record.h"
 
 namespace philosophe {
 
@@ -439,6 +440,16 @@ void PhiloGame::Click(const std::string &object)
             Redraw();
         }
     }
+}
+
+void PhiloGame::Write(savefile::TypedWriter &writer) const
+{
+    PhiloRecord::Write(*this, writer);
+}
+
+bool PhiloGame::Read(savefile::TypedReader &reader)
+{
+    return PhiloRecord::Read(*this, reader);
 }
 
 } // namespace philosophe

@@ -5,6 +5,7 @@
 // proposals; each is marked with its well-placed (and misplaced) letters.
 // The window calls Tick() on every timer tick and one call per user action;
 // everything the game shows or asks goes through the hooks.
+#include "wordgames/philosophe/philo_candidate_list.h"
 #include "wordgames/philosophe/philo_marks.h"
 
 #include <array>
@@ -146,6 +147,8 @@ public:
     bool Read(savefile::TypedReader &reader);
 
     std::mt19937 &Random() { return random_; }
+    const GameSettings &Settings() const { return *settings_; }
+    const TDictionnaire &Dictionary() const { return *dictionary_; }
     // Where hidden words are drawn from (the common words or the dictionary).
     void SetHiddenWords(const TDictionnaire &hiddenWords) { hiddenWords_ = &hiddenWords; }
 

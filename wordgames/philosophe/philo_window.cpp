@@ -25,6 +25,7 @@
 #include "wordgames/philosophe/philo_board.h"
 #include "wordgames/philosophe/philo_panels.h"
 #include "wordgames/philosophe/philo_texts.h"
+#include "wordgames/philosophe/philo_window_file.h"
 #include "wordgames/scene3d/scene_view.h"
 
 int TFPhilo::TickPeriod()
@@ -373,4 +374,31 @@ void TFPhilo::TempoTimer()
     GameOver = game_->GameOver;
     if (GameOver)
         mprop->setEnabled(false);
+}
+
+// --- Files and pages.
+
+void TFPhilo::SaveGame(savefile::TypedWriter &writer)
+{
+    PhiloWindowFile(*this).SaveGame(writer);
+}
+
+bool TFPhilo::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+{
+    return PhiloWindowFile(*this).LoadGame(reader, fileName);
+}
+
+void TFPhilo::ExportText(QTextStream &out)
+{
+    PhiloWindowFile(*this).ExportText(out);
+}
+
+void TFPhilo::ShowHelp()
+{
+    PhiloWindowFile(*this).ShowHelp();
+}
+
+void TFPhilo::PrintPage(int target, PageCanvas &canvas)
+{
+    PhiloWindowFile(*this).PrintPage(target, canvas);
 }

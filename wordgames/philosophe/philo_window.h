@@ -72,6 +72,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class PhiloWindowFile;
+
     void BuildPanels();
     void BuildMenu();
     void ConnectGame();

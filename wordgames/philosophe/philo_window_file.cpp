@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFPhilo: the saved game, the text and picture exports, the printed page
-// and the help topic.
+// PhiloWindowFile: the window's saved game, its text export, its printed
+// page and its help topic.
 #include <QScopeGuard>
 #include <QTextStream>
 
@@ -11,51 +11,52 @@
 #include "wordgames/philosophe/philo_panels.h"
 #include "wordgames/philosophe/philo_texts.h"
 #include "wordgames/philosophe/philo_window.h"
+#include "wordgames/philosophe/philo_window_file.h"
 
-void TFPhilo::SaveGame(savefile::TypedWriter &writer)
+void PhiloWindowFile::SaveGame(savefile::TypedWriter &writer)
 {
-    TFLudorine::SaveGame(writer);
-    config_->SaveSettings(writer);
-    game_->Write(writer);
+    window_.TFLudorine::SaveGame(writer);
+    window_.config_->SaveSettings(writer);
+    window_.game_->Write(writer);
 }
 
-bool TFPhilo::LoadGame(savefile::TypedReader &reader, const QString &fileName)
+bool PhiloWindowFile::LoadGame(savefile::TypedReader &reader, const QString &fileName)
 {
-    const bool wasPaused = Paused;
-    Paused = true;
-    auto restore = qScopeGuard([this, wasPaused] { Paused = wasPaused; });
-    if (!TFLudorine::LoadGame(reader, fileName) || !config_->LoadSettings(reader))
+    const bool wasPaused = window_.Paused;
+    window_.Paused = true;
+    auto restore = qScopeGuard([this, wasPaused] { window_.Paused = wasPaused; });
+    if (!window_.TFLudorine::LoadGame(reader, fileName) || !window_.config_->LoadSettings(reader))
         return false;
-    OpenHiddenWords();
-    if (!game_->Read(reader))
+    window_.OpenHiddenWords();
+    if (!window_.game_->Read(reader))
         return false;
-    game_->GameOver = GameOver;
-    RefillHistory();
-    Redraw();
-    ShowPanelsOfState();
-    EnableProposals();
-    if (GameOver)
-        mprop->setEnabled(false);
-    Modified = false;
-    if (View)
-        StartTicks(TickPeriod());
+    window_.game_->GameOver = window_.GameOver;
+    window_.RefillHistory();
+    window_.Redraw();
+    window_.ShowPanelsOfState();
+    window_.EnableProposals();
+    if (window_.GameOver)
+        window_.mprop->setEnabled(false);
+    window_.Modified = false;
+    if (window_.View)
+        window_.StartTicks(TFPhilo::TickPeriod());
     return true;
 }
 
-void TFPhilo::ExportText(QTextStream &out)
+void PhiloWindowFile::ExportText(QTextStream &out)
 {
-    ExportGameLines(out, philosophe::ExportLines(*game_, *config_));
+    window_.ExportGameLines(out, philosophe::ExportLines(*window_.game_, *window_.config_));
 }
 
-void TFPhilo::ShowHelp()
+void PhiloWindowFile::ShowHelp()
 {
     ShowHelpTopic(QStringLiteral("Ludorine.chm::/Philosophe.htm"));
 }
 
-void TFPhilo::PrintPage(int target, PageCanvas &canvas)
+void PhiloWindowFile::PrintPage(int target, PageCanvas &canvas)
 {
-    const bool wasPaused = Paused;
-    Paused = true;
-    PrintScenePage(target, canvas, philosophe::PrintedRoundLines(*game_, *config_));
-    Paused = wasPaused;
+    const bool wasPaused = window_.Paused;
+    window_.Paused = true;
+    window_.PrintScenePage(target, canvas, philosophe::PrintedRoundLines(*window_.game_, *window_.config_));
+    window_.Paused = wasPaused;
 }

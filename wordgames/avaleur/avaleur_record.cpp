@@ -1,34 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// AvaleurGame: the game's part of a saved game, after the base fields and
+// AvaleurRecord: the game's part of a saved game, after the base fields and
 // the settings. Every value read is checked before the game takes it.
 #include <QScopeGuard>
 
 #include "framework/core/code_page_text.h"
 #include "framework/savefile/typed_stream.h"
 #include "wordgames/avaleur/avaleur_game.h"
+#include "wordgames/avaleur/avaleur_record.h"
 
 namespace avaleur {
 
-void AvaleurGame::Write(savefile::TypedWriter &writer) const
+void AvaleurRecord::Write(const AvaleurGame &game, savefile::TypedWriter &writer)
 {
-    writer.WriteInteger(Vitesse);
+    writer.WriteInteger(game.Vitesse);
     writer.WriteInteger(2);
     writer.WriteInteger(0);
-    writer.WriteString(MotAffiche);
-    for (int value : {DebutX, DebutY, CompteMort, CourantX, CourantY, -1, 0})
+    writer.WriteString(game.MotAffiche);
+    for (int value : {game.DebutX, game.DebutY, game.CompteMort, game.CourantX, game.CourantY, -1, 0})
         writer.WriteInteger(value);
-    const std::int64_t lasted = DebutMagie != 0 ? std::clamp<std::int64_t>(Now() - DebutMagie, 1, 30000) : 0;
+    const std::int64_t lasted =
+        game.DebutMagie != 0 ? std::clamp<std::int64_t>(game.Now() - game.DebutMagie, 1, 30000) : 0;
     writer.WriteInteger(std::int32_t(lasted));
-    writer.WriteInteger(std::int32_t(TickCreation & 0x7FFFFFFF));
-    writer.WriteInteger(Demarrage);
-    writer.WriteBoolean(AConfigurer);
-    for (int value : {Niveau, Vies, OrigineX, OrigineY, ScoreJeu, kPlaces})
+    writer.WriteInteger(std::int32_t(game.TickCreation & 0x7FFFFFFF));
+    writer.WriteInteger(game.Demarrage);
+    writer.WriteBoolean(game.AConfigurer);
+    for (int value : {game.Niveau, game.Vies, game.OrigineX, game.OrigineY, game.ScoreJeu, kPlaces})
         writer.WriteInteger(value);
     for (int x = 1; x <= kWorldSide; ++x)
         for (int y = 1; y <= kWorldSide; ++y)
-            Plateau(x, y)->Sauve(writer);
+            game.Plateau(x, y)->Sauve(writer);
     for (int place = 1; place <= kPlaces; ++place) {
-        const TSprite *s = Sprite(place);
+        const TSprite *s = game.Sprite(place);
         if (!s) {
             writer.WriteInteger(-1);
             continue;
@@ -38,21 +40,21 @@ void AvaleurGame::Write(savefile::TypedWriter &writer) const
         writer.WriteInteger(s->Plateau ? s->Plateau->MondeY : 1);
         s->Sauve(writer);
     }
-    writer.WriteInteger(int(LB_mots.size()));
-    for (const QString &line : LB_mots)
+    writer.WriteInteger(int(game.LB_mots.size()));
+    for (const QString &line : game.LB_mots)
         writer.WriteString(ToCodePage(line));
 }
 
-bool AvaleurGame::Read(savefile::TypedReader &reader)
+bool AvaleurRecord::Read(AvaleurGame &game, savefile::TypedReader &reader)
 {
-    EnChargement = true;
-    auto loaded = qScopeGuard([this] { EnChargement = false; });
+    game.EnChargement = true;
+    auto loaded = qScopeGuard([&game] { game.EnChargement = false; });
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     const int speed = reader.ReadInteger();
     reader.ReadInteger();
     reader.ReadInteger();
     reader.ReadString();
-    MotAffiche.clear();
+    game.MotAffiche.clear();
     const int debutX = reader.ReadInteger(), debutY = reader.ReadInteger();
     const int compteMort = reader.ReadInteger(), courantX = reader.ReadInteger(),
               courantY = reader.ReadInteger();
@@ -70,11 +72,11 @@ bool AvaleurGame::Read(savefile::TypedReader &reader)
         !within(vies, -1, 5) || score < 0 || places != kPlaces)
         return false;
 
-    for (auto &sprite : Sprites)
+    for (auto &sprite : game.Sprites)
         sprite.reset();
     for (int x = 1; x <= kWorldSide; ++x)
         for (int y = 1; y <= kWorldSide; ++y)
-            if (!Plateau(x, y)->Charge(reader))
+            if (!game.Plateau(x, y)->Charge(reader))
                 return false;
     for (int place = 1; place <= kPlaces; ++place) {
         const int kind = reader.ReadInteger();
@@ -90,30 +92,30 @@ bool AvaleurGame::Read(savefile::TypedReader &reader)
             by = 1;
         if ((kind == 1) != (place == 1) || !within(kind, 1, 4))
             return false;
-        TPlateau *board = Plateau(bx, by);
+        TPlateau *board = game.Plateau(bx, by);
         std::unique_ptr<TSprite> sprite;
         switch (SpriteKind(kind)) {
         case SpriteKind::Eater:
-            sprite = std::make_unique<TPacman>(*this, board);
+            sprite = std::make_unique<TPacman>(game, board);
             break;
         case SpriteKind::Letter:
-            sprite = std::make_unique<TLettre>(*this, board);
+            sprite = std::make_unique<TLettre>(game, board);
             break;
         case SpriteKind::Ghost:
-            sprite = std::make_unique<TPhantom>(*this, board);
+            sprite = std::make_unique<TPhantom>(game, board);
             break;
         case SpriteKind::Magic:
-            sprite = std::make_unique<TMagic>(*this, board);
+            sprite = std::make_unique<TMagic>(game, board);
             break;
         }
         if (!sprite->Charge(reader))
             return false;
         sprite->Rang = place;
-        Sprites[std::size_t(place)] = std::move(sprite);
+        game.Sprites[std::size_t(place)] = std::move(sprite);
     }
     // The game runs on the eater's board, and an eater that cannot move
     // would leave it standing for ever.
-    if (Sprites[1]->Plateau != Plateau(courantX, courantY) || Sprites[1]->Vitesse <= 0)
+    if (game.Sprites[1]->Plateau != game.Plateau(courantX, courantY) || game.Sprites[1]->Vitesse <= 0)
         return false;
     const int lines = reader.ReadInteger();
     if (!within(lines, 0, 1000000))
@@ -122,31 +124,31 @@ bool AvaleurGame::Read(savefile::TypedReader &reader)
     for (int i = 0; i < lines; ++i)
         history << FromCodePage(reader.ReadString());
 
-    DebutX = debutX;
-    DebutY = debutY;
-    CompteMort = compteMort;
-    CourantX = courantX;
-    CourantY = courantY;
-    TickCreation = created;
-    Demarrage = demarrage;
-    AConfigurer = configurer;
-    Niveau = niveau;
-    Vies = vies;
-    ScoreJeu = score;
-    LB_mots = history;
-    if (hooks.historyChanged)
-        hooks.historyChanged();
-    Courant().PlaceSprites();
-    Courant().PickCrosses();
-    ++BoardShown;
-    DebutMagie = within(magic, 1, 30000) ? std::max<std::int64_t>(1, Now() - magic) : 0;
-    SetSpeed(speed);
+    game.DebutX = debutX;
+    game.DebutY = debutY;
+    game.CompteMort = compteMort;
+    game.CourantX = courantX;
+    game.CourantY = courantY;
+    game.TickCreation = created;
+    game.Demarrage = demarrage;
+    game.AConfigurer = configurer;
+    game.Niveau = niveau;
+    game.Vies = vies;
+    game.ScoreJeu = score;
+    game.LB_mots = history;
+    if (game.hooks.historyChanged)
+        game.hooks.historyChanged();
+    game.Courant().PlaceSprites();
+    game.Courant().PickCrosses();
+    ++game.BoardShown;
+    game.DebutMagie = within(magic, 1, 30000) ? std::max<std::int64_t>(1, game.Now() - magic) : 0;
+    game.SetSpeed(speed);
     // The period is not saved: levels 4, 5 and 6 each took 10 ms off it.
-    Periode = std::max(5, Periode - 10 * std::clamp(Niveau - 3, 0, 3));
-    if (hooks.timerPeriod)
-        hooks.timerPeriod(Periode);
-    UpdateRegion.clear();
-    RepaintAll();
+    game.Periode = std::max(5, game.Periode - 10 * std::clamp(game.Niveau - 3, 0, 3));
+    if (game.hooks.timerPeriod)
+        game.hooks.timerPeriod(game.Periode);
+    game.UpdateRegion.clear();
+    game.RepaintAll();
     return true;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PenduGame: the game's part of a saved game, after the settings block, with
+// PenduRecord: the game's part of a saved game, after the settings block, with
 // every tile and card of the table. Every value read is checked against what
 // the game relies on; anything else refuses the file and leaves the game as
 // it was.
@@ -7,6 +7,8 @@
 
 #include "framework/core/game_settings.h"
 #include "framework/savefile/typed_stream.h"
+#include "wordgames/hangman/pendu_record.h"
+
 #include "wordgames/hangman/pendu_game.h"
 
 namespace hangman {
@@ -58,44 +60,44 @@ bool KindOk(char kind)
 }
 } // namespace
 
-void PenduGame::Write(savefile::TypedWriter &writer) const
+void PenduRecord::Write(const PenduGame &game, savefile::TypedWriter &writer)
 {
-    writer.WriteInteger(WindowLeft);
-    writer.WriteInteger(WindowTop);
+    writer.WriteInteger(game.WindowLeft);
+    writer.WriteInteger(game.WindowTop);
     writer.WriteInteger(0);
-    writer.WriteInteger(Table.LettresSorties);
-    writer.WriteInteger(int(Historique.size()));
-    writer.WriteInteger(Erreurs);
-    writer.WriteString(MasqueAvant);
-    savefile::WriteFlagText(writer, Paused);
+    writer.WriteInteger(game.Table.LettresSorties);
+    writer.WriteInteger(int(game.Historique.size()));
+    writer.WriteInteger(game.Erreurs);
+    writer.WriteString(game.MasqueAvant);
+    savefile::WriteFlagText(writer, game.Paused);
     writer.WriteInteger(kLetters);
-    writer.WriteString(std::string(1, LettreJouee));
+    writer.WriteString(std::string(1, game.LettreJouee));
     writer.WriteInteger(0);
-    writer.WriteInteger(std::int32_t(DebutManche));
+    writer.WriteInteger(std::int32_t(game.DebutManche));
     writer.WriteInteger(0);
-    writer.WriteInteger(std::int32_t(DureeManche));
+    writer.WriteInteger(std::int32_t(game.DureeManche));
     writer.WriteInteger(-1);
-    writer.WriteInteger(PointsManche);
-    writer.WriteString(MotATrouver);
-    writer.WriteString(Masque);
-    writer.WriteInteger(NbEssais);
-    savefile::WriteFlagText(writer, PremDern);
-    writer.WriteInteger(Phase.state);
-    writer.WriteInteger(std::int32_t(Phase.start));
-    writer.WriteInteger(Phase.step);
-    writer.WriteInteger(ModeFin);
-    writer.WriteInteger(ParamFin);
+    writer.WriteInteger(game.PointsManche);
+    writer.WriteString(game.MotATrouver);
+    writer.WriteString(game.Masque);
+    writer.WriteInteger(game.NbEssais);
+    savefile::WriteFlagText(writer, game.PremDern);
+    writer.WriteInteger(game.Phase.state);
+    writer.WriteInteger(std::int32_t(game.Phase.start));
+    writer.WriteInteger(game.Phase.step);
+    writer.WriteInteger(game.ModeFin);
+    writer.WriteInteger(game.ParamFin);
     for (int n = 1; n <= kStack; ++n) {
-        const Taction &action = Actions[std::size_t(n)];
+        const Taction &action = game.Actions[std::size_t(n)];
         writer.WriteString(std::string(1, action.kind));
         writer.WriteString(action.text);
         writer.WriteInteger(action.state);
         writer.WriteInteger(std::int32_t(action.start));
         writer.WriteInteger(action.duration);
     }
-    writer.WriteInteger(Sommet);
+    writer.WriteInteger(game.Sommet);
     for (int i = 1; i <= kLetters; ++i) {
-        const TableObject &tile = Table.tiles[std::size_t(i)];
+        const TableObject &tile = game.Table.tiles[std::size_t(i)];
         const Vec3 p = RestingPosition(tile), a = RestingAngles(tile);
         writer.WriteFloat(p.x);
         writer.WriteFloat(p.y);
@@ -112,7 +114,7 @@ void PenduGame::Write(savefile::TypedWriter &writer) const
         writer.WriteInteger(tile.mark);
     }
     for (int n = 1; n <= kCards; ++n) {
-        const TableObject &card = Table.cards[std::size_t(n)];
+        const TableObject &card = game.Table.cards[std::size_t(n)];
         const Vec3 p = RestingPosition(card), a = RestingAngles(card);
         writer.WriteFloat(p.x);
         writer.WriteFloat(p.y);
@@ -124,7 +126,7 @@ void PenduGame::Write(savefile::TypedWriter &writer) const
         writer.WriteString(card.material);
         savefile::WriteFlagText(writer, card.visible);
     }
-    for (const thisto &round : Historique) {
+    for (const thisto &round : game.Historique) {
         writer.WriteInteger(round.player);
         writer.WriteString(round.word);
         writer.WriteString(round.letters);
@@ -132,7 +134,7 @@ void PenduGame::Write(savefile::TypedWriter &writer) const
     }
 }
 
-bool PenduGame::Read(savefile::TypedReader &reader)
+bool PenduRecord::Read(PenduGame &game, savefile::TypedReader &reader)
 {
     const int left = reader.ReadInteger();
     const int top = reader.ReadInteger();
@@ -228,8 +230,9 @@ bool PenduGame::Read(savefile::TypedReader &reader)
         round.word = reader.ReadString();
         round.letters = reader.ReadString();
         round.points = reader.ReadInteger();
-        if (round.player < 1 || round.player > settings_->PlayerCount || !WordOk(round.word, kLongestWord) ||
-            !LettersOk(round.letters) || round.points < 0 || round.points > kLongestWord)
+        if (round.player < 1 || round.player > game.Settings().PlayerCount ||
+            !WordOk(round.word, kLongestWord) || !LettersOk(round.letters) || round.points < 0 ||
+            round.points > kLongestWord)
             return false;
     }
     // Anything still moving when saved rests at its place now.
@@ -241,27 +244,27 @@ bool PenduGame::Read(savefile::TypedReader &reader)
             object.mark = 1;
     table.LettresSorties = out;
 
-    WindowLeft = left;
-    WindowTop = top;
-    Erreurs = errors;
-    MasqueAvant = before;
-    Paused = paused;
-    LettreJouee = played[0];
-    DebutManche = start;
-    DureeManche = duration;
-    PointsManche = points;
-    MotATrouver = word;
-    Masque = mask;
-    NbEssais = tries;
-    PremDern = firstAndLast;
-    Phase = phase;
-    ModeFin = modeFin;
-    ParamFin = paramFin;
-    Actions = actions;
-    Sommet = sommet;
-    Table = table;
-    Historique = std::move(history);
-    ListeOrdi.reset();
+    game.WindowLeft = left;
+    game.WindowTop = top;
+    game.Erreurs = errors;
+    game.MasqueAvant = before;
+    game.Paused = paused;
+    game.LettreJouee = played[0];
+    game.DebutManche = start;
+    game.DureeManche = duration;
+    game.PointsManche = points;
+    game.MotATrouver = word;
+    game.Masque = mask;
+    game.NbEssais = tries;
+    game.PremDern = firstAndLast;
+    game.Phase = phase;
+    game.ModeFin = modeFin;
+    game.ParamFin = paramFin;
+    game.Actions = actions;
+    game.Sommet = sommet;
+    game.Table = table;
+    game.Historique = std::move(history);
+    game.ListeOrdi.reset();
     return true;
 }
 

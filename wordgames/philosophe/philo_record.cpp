@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PhiloGame: the game's part of a saved game, after the settings block.
+// PhiloRecord: the game's part of a saved game, after the settings block.
 // Every value read is checked against what the game relies on (lengths,
 // marks, states, player numbers); anything else refuses the file.
+#include "wordgames/philosophe/philo_record.h"
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
 #include "framework/savefile/typed_stream.h"
@@ -41,19 +42,19 @@ bool StateOk(int etat, int etape)
 }
 } // namespace
 
-void PhiloGame::Write(savefile::TypedWriter &writer) const
+void PhiloRecord::Write(const PhiloGame &game, savefile::TypedWriter &writer)
 {
     writer.WriteInteger(kGameKind);
-    writer.WriteInteger(LongueurMot);
+    writer.WriteInteger(game.LongueurMot);
     writer.WriteInteger(-1);
-    writer.WriteString(MotSecret);
-    writer.WriteString(Proposition);
-    writer.WriteString(PropositionOrdi);
-    writer.WriteInteger(Etat);
-    writer.WriteInteger(Etape);
-    writer.WriteInteger(ParamFin);
+    writer.WriteString(game.MotSecret);
+    writer.WriteString(game.Proposition);
+    writer.WriteString(game.PropositionOrdi);
+    writer.WriteInteger(game.Etat);
+    writer.WriteInteger(game.Etape);
+    writer.WriteInteger(game.ParamFin);
     for (int n = 1; n <= kEntries; ++n) {
-        const TCoupPhilo &entry = Coups[std::size_t(n)];
+        const TCoupPhilo &entry = game.Coups[std::size_t(n)];
         writer.WriteString(entry.Mot);
         writer.WriteString(entry.Note);
         writer.WriteInteger(entry.BienPlacees);
@@ -61,12 +62,12 @@ void PhiloGame::Write(savefile::TypedWriter &writer) const
         savefile::WriteFlagText(writer, entry.Invalide);
         savefile::WriteFlagText(writer, entry.Joue);
     }
-    writer.WriteInteger(PosCurseur);
+    writer.WriteInteger(game.PosCurseur);
     writer.WriteInteger(20);
-    writer.WriteInteger(IndexFrappe);
-    savefile::WriteFlagText(writer, AvecMalPlacees);
-    writer.WriteInteger(int(Manches.size()));
-    for (const TManche &round : Manches) {
+    writer.WriteInteger(game.IndexFrappe);
+    savefile::WriteFlagText(writer, game.AvecMalPlacees);
+    writer.WriteInteger(int(game.Manches.size()));
+    for (const TManche &round : game.Manches) {
         writer.WriteInteger(round.Joueur);
         writer.WriteInteger(round.Points);
         writer.WriteString(round.Mot);
@@ -77,10 +78,10 @@ void PhiloGame::Write(savefile::TypedWriter &writer) const
             writer.WriteInteger(essai.Refusee ? 0 : essai.MalPlacees);
         }
     }
-    writer.WriteInteger(PointsManche);
+    writer.WriteInteger(game.PointsManche);
 }
 
-bool PhiloGame::Read(savefile::TypedReader &reader)
+bool PhiloRecord::Read(PhiloGame &game, savefile::TypedReader &reader)
 {
     if (reader.ReadInteger() != kGameKind)
         return false;
@@ -90,7 +91,7 @@ bool PhiloGame::Read(savefile::TypedReader &reader)
     reader.ReadInteger();
     // The round of the saved length: its candidates, no word drawn.
     CandidateList candidates;
-    candidates.Reset(dictionary_->WordsMatching(std::string(std::size_t(length), '*')));
+    candidates.Reset(game.Dictionary().WordsMatching(std::string(std::size_t(length), '*')));
     const std::string secret = reader.ReadString();
     const std::string proposition = reader.ReadString();
     const std::string computerWord = reader.ReadString();
@@ -141,7 +142,7 @@ bool PhiloGame::Read(savefile::TypedReader &reader)
         round.Points = reader.ReadInteger();
         round.Mot = reader.ReadString();
         const int tries = reader.ReadInteger();
-        if (round.Joueur < 1 || round.Joueur > settings_->PlayerCount || round.Points < 0 ||
+        if (round.Joueur < 1 || round.Joueur > game.Settings().PlayerCount || round.Points < 0 ||
             round.Points > kTries || !WordOk(round.Mot, kTypedWord, "*") || tries < 0 || tries > kEntries)
             return false;
         round.Essais.resize(std::size_t(tries));
@@ -161,22 +162,22 @@ bool PhiloGame::Read(savefile::TypedReader &reader)
     if (points < 0 || points > kTries)
         return false;
 
-    LongueurMot = length;
-    Candidats = std::move(candidates);
-    MotSecret = secret;
-    Proposition = proposition;
-    PropositionOrdi = computerWord;
-    Etat = etat;
-    Etape = etape;
-    ParamFin = paramFin;
-    Coups = entries;
-    PosCurseur = std::clamp(cursor, 1, length);
-    IndexFrappe = typing;
-    AvecMalPlacees = withMisplaced;
-    Manches = std::move(rounds);
-    PointsManche = points;
-    const GameOptions &options = settings_->Options;
-    ModeFin = options.Rbtn_philo_fin1 ? 1 : 2;
+    game.LongueurMot = length;
+    game.Candidats = std::move(candidates);
+    game.MotSecret = secret;
+    game.Proposition = proposition;
+    game.PropositionOrdi = computerWord;
+    game.Etat = etat;
+    game.Etape = etape;
+    game.ParamFin = paramFin;
+    game.Coups = entries;
+    game.PosCurseur = std::clamp(cursor, 1, length);
+    game.IndexFrappe = typing;
+    game.AvecMalPlacees = withMisplaced;
+    game.Manches = std::move(rounds);
+    game.PointsManche = points;
+    const GameOptions &options = game.Settings().Options;
+    game.ModeFin = options.Rbtn_philo_fin1 ? 1 : 2;
     return true;
 }
 
