@@ -5,28 +5,11 @@
 // joker game puts one joker, first, in every draw while jokers are left. The
 // bag is shuffled lightly and counted after every change.
 // It works on its game's state, as a friend of DuplicateGame.
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
-
-#include "boardgames/family/engine/move.h"
-
-namespace savefile {
-class TypedWriter;
-class TypedReader;
-} // namespace savefile
 
 namespace duplicate {
 
 class DuplicateGame;
-struct DuplicatePlayer;
-struct DuplicateSquare;
-struct EndTurnResult;
-struct PlayerRow;
-struct ProposalCheck;
-struct ProposalFields;
-struct TickResult;
 
 class DuplicateDraw {
 public:

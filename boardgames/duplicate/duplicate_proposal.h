@@ -5,28 +5,16 @@
 // current rows; the proposal fields of a human; the move search for the
 // draw and the computer players' proposals.
 // It works on its game's state, as a friend of DuplicateGame.
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "boardgames/family/engine/move.h"
-
-namespace savefile {
-class TypedWriter;
-class TypedReader;
-} // namespace savefile
-
 namespace duplicate {
 
 class DuplicateGame;
-struct DuplicatePlayer;
-struct DuplicateSquare;
-struct EndTurnResult;
 struct PlayerRow;
 struct ProposalCheck;
 struct ProposalFields;
-struct TickResult;
 
 class DuplicateProposal {
 public:

@@ -5,7 +5,6 @@
 // damaged or foreign payload is refused and the game stays as it was.
 // It works on its game's state, as a friend of DuplicateGame.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ namespace duplicate {
 class DuplicateGame;
 struct DuplicatePlayer;
 struct DuplicateSquare;
-struct EndTurnResult;
-struct PlayerRow;
-struct ProposalCheck;
-struct ProposalFields;
-struct TickResult;
 
 class DuplicateRecord {
 public:

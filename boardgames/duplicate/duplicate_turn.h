@@ -5,27 +5,12 @@
 // the turn that counts every row, puts the best proposal on the board and
 // deals the next draw.
 // It works on its game's state, as a friend of DuplicateGame.
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "boardgames/family/engine/move.h"
-
-namespace savefile {
-class TypedWriter;
-class TypedReader;
-} // namespace savefile
 
 namespace duplicate {
 
 class DuplicateGame;
-struct DuplicatePlayer;
-struct DuplicateSquare;
 struct EndTurnResult;
-struct PlayerRow;
-struct ProposalCheck;
-struct ProposalFields;
 struct TickResult;
 
 class DuplicateTurn {
