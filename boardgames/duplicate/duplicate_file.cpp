@@ -27,8 +27,8 @@ void DuplicateFile::Save(savefile::TypedWriter &writer)
     // A new game waiting for its settings has no players and no draw yet:
     // the settings are asked now and the first draw dealt, so that the file
     // holds the game the window then shows. Cancelled, nothing is written.
-    if (w.PendingConfiguration && !w.Closing) {
-        w.PendingConfiguration = false;
+    if (w.pendingConfiguration_ && !w.Closing) {
+        w.pendingConfiguration_ = false;
         w.Configure();
     }
     if (w.Closing || w.game_->PlayerCount() == 0)
@@ -54,11 +54,11 @@ bool DuplicateFile::Load(savefile::TypedReader &reader, const QString &fileName)
                                                                    : boardgame::DrawMode::Automatic;
     if (!w.game_->Read(reader))
         return false;
-    w.PendingConfiguration = false;
+    w.pendingConfiguration_ = false;
     w.GameOver = w.game_->GameOver;
     // A finished game reopens showing its end in the status bar only.
     w.endShown_ = w.GameOver;
-    w.Players->Input->SetPlayerNumber(w.game_->ActivePlayer());
+    w.players_->Input->SetPlayerNumber(w.game_->ActivePlayer());
     w.SelectPlayer(w.game_->ActivePlayer());
     w.refresh_->All();
     if (w.GameOver)
@@ -81,7 +81,7 @@ void DuplicateFile::ExportText(QTextStream &out)
 void DuplicateFile::ExportPicture(QIODevice &out, int kind)
 {
     TFDuplic &w = window_;
-    WritePicture(w.Board->Picture(), out, kind);
+    WritePicture(w.board_->Picture(), out, kind);
 }
 
 void DuplicateFile::PrintPage(int target, PageCanvas &canvas)
@@ -99,7 +99,7 @@ void DuplicateFile::PrintPage(int target, PageCanvas &canvas)
                        .trimmed();
     const QStringList moves =
         boardgame_ui::MoveLines(w.game_->History(), [&w](int player) { return w.game_->PlayerName(player); });
-    PrintPicturePlayersAndLines(target, canvas, w.Board->Picture(), players, moves,
+    PrintPicturePlayersAndLines(target, canvas, w.board_->Picture(), players, moves,
                                 {FixedPitchFamily(), 10, FontRegular});
     w.Paused = wasPaused;
 }

@@ -50,24 +50,24 @@ void DuplicateRefresh::Board()
         board.cursorRow = cursor->row;
         board.cursorShown = w.blinkOn_;
     }
-    w.Board->SetBoard(board);
+    w.board_->SetBoard(board);
 }
 
 void DuplicateRefresh::Draw()
 {
     TFDuplic &w = window_;
-    w.DrawPanel->SetDraw(FromCodePage(w.game_->DrawShown()));
-    w.DrawPanel->SetElapsed(w.Now() - w.game_->DrawStart());
+    w.drawPanel_->SetDraw(FromCodePage(w.game_->DrawShown()));
+    w.drawPanel_->SetElapsed(w.Now() - w.game_->DrawStart());
 }
 
 void DuplicateRefresh::Bag()
 {
     TFDuplic &w = window_;
-    w.BagPanel->SetBagFacts({w.game_->VowelCount(), w.game_->ConsonantCount(), w.game_->BagJokers(),
-                             w.game_->BagTotal(), FromCodePage(w.game_->Bag())});
-    w.BagPanel->ClearDrawLines();
+    w.bagPanel_->SetBagFacts({w.game_->VowelCount(), w.game_->ConsonantCount(), w.game_->BagJokers(),
+                              w.game_->BagTotal(), FromCodePage(w.game_->Bag())});
+    w.bagPanel_->ClearDrawLines();
     for (const duplicate::DrawLine &line : w.game_->DrawLines())
-        w.BagPanel->AddDrawLine(FromCodePage(line.Text()));
+        w.bagPanel_->AddDrawLine(FromCodePage(line.Text()));
 }
 
 void DuplicateRefresh::Table()
@@ -84,39 +84,39 @@ void DuplicateRefresh::Table()
                                   QString::number(past.Score), ColourOf(past), past.IsTop});
         rows.push_back(std::move(entry));
     }
-    w.Players->Table->SetPlayers(std::move(rows));
-    w.Players->Table->SetActivePlayer(w.game_->ActivePlayer());
+    w.players_->Table->SetPlayers(std::move(rows));
+    w.players_->Table->SetActivePlayer(w.game_->ActivePlayer());
 }
 
 void DuplicateRefresh::History()
 {
     TFDuplic &w = window_;
-    w.HistoryPanel->List->clear();
+    w.historyPanel_->List->clear();
     for (const auto &move : w.game_->History())
-        w.HistoryPanel->List->addItem(FromCodePage(w.game_->HistoryLine(*move)));
-    w.HistoryPanel->List->scrollToBottom();
+        w.historyPanel_->List->addItem(FromCodePage(w.game_->HistoryLine(*move)));
+    w.historyPanel_->List->scrollToBottom();
 }
 
 void DuplicateRefresh::Proposals()
 {
     TFDuplic &w = window_;
-    w.Proposals->List->clear();
+    w.proposals_->List->clear();
     for (const std::string &line : w.game_->ProposalList())
-        w.Proposals->List->addItem(FromCodePage(line));
+        w.proposals_->List->addItem(FromCodePage(line));
 }
 
 void DuplicateRefresh::Commands()
 {
     TFDuplic &w = window_;
-    const bool playing = !w.GameOver && !w.PendingConfiguration && w.game_->PlayerCount() > 0;
+    const bool playing = !w.GameOver && !w.pendingConfiguration_ && w.game_->PlayerCount() > 0;
     const int active = w.game_->ActivePlayer();
     const bool human =
         playing && active >= 1 && active <= w.game_->PlayerCount() && !w.game_->Player(active).IsComputer();
-    w.Players->Input->SetProposalEnabled(playing);
-    w.Players->Input->BT_ok->setEnabled(human);
-    w.Players->Input->SetValidateEnabled(playing);
-    w.mprop->setEnabled(playing);
-    w.Mchanger->setEnabled(playing);
+    w.players_->Input->SetProposalEnabled(playing);
+    w.players_->Input->BT_ok->setEnabled(human);
+    w.players_->Input->SetValidateEnabled(playing);
+    w.mprop_->setEnabled(playing);
+    w.mchanger_->setEnabled(playing);
 }
 
 } // namespace duplicate_ui

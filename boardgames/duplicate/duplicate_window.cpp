@@ -61,7 +61,7 @@ TFDuplic::TFDuplic(QWidget *parent, const QString &dictionaryFile)
     game_->NewGame();
     refresh_->All();
     resize(sizeHint());
-    PendingConfiguration = true;
+    pendingConfiguration_ = true;
     StartTicks(TickPeriod());
 }
 
@@ -110,33 +110,33 @@ void TFDuplic::ConnectHooks()
 void TFDuplic::BuildPanels()
 {
     auto *plateau = new QGroupBox(QStringLiteral("Plateau"), this);
-    Board = new boardgame_ui::BoardView(plateau);
-    Board->setObjectName(QStringLiteral("Plateau"));
-    BoardStatus = new QLabel(plateau);
-    BoardStatus->setObjectName(QStringLiteral("StatutPlateau"));
-    BoardStatus->setMinimumWidth(100);
+    board_ = new boardgame_ui::BoardView(plateau);
+    board_->setObjectName(QStringLiteral("Plateau"));
+    boardStatus_ = new QLabel(plateau);
+    boardStatus_->setObjectName(QStringLiteral("StatutPlateau"));
+    boardStatus_->setMinimumWidth(100);
     auto *plateauLayout = new QVBoxLayout(plateau);
     plateauLayout->setContentsMargins(4, 4, 4, 4);
-    plateauLayout->addWidget(Board, 1);
-    plateauLayout->addWidget(BoardStatus);
-    Board->showStatus = [this](const QString &text) { BoardStatus->setText(text); };
-    Board->describeSquare = [this](int col, int row) {
+    plateauLayout->addWidget(board_, 1);
+    plateauLayout->addWidget(boardStatus_);
+    board_->showStatus = [this](const QString &text) { boardStatus_->setText(text); };
+    board_->describeSquare = [this](int col, int row) {
         return FromCodePage(game_->SquareDescription(col, row));
     };
-    connect(Board, &boardgame_ui::BoardView::squareClicked, this, &TFDuplic::SquareClicked);
-    connect(Board, &boardgame_ui::BoardView::keyTyped, this,
+    connect(board_, &boardgame_ui::BoardView::squareClicked, this, &TFDuplic::SquareClicked);
+    connect(board_, &boardgame_ui::BoardView::keyTyped, this,
             [this](boardgame_ui::BoardView::Key key, QChar letter) { BoardKey(int(key), letter); });
 
-    DrawPanel = new duplicate_ui::DuplicateDrawPanel(this);
-    Players = new duplicate_ui::DuplicatePlayersPanel(this);
-    BagPanel = new duplicate_ui::DuplicateBagPanel(this);
-    duplicate_ui::DuplicateInputPanel *input = Players->Input;
+    drawPanel_ = new duplicate_ui::DuplicateDrawPanel(this);
+    players_ = new duplicate_ui::DuplicatePlayersPanel(this);
+    bagPanel_ = new duplicate_ui::DuplicateBagPanel(this);
+    duplicate_ui::DuplicateInputPanel *input = players_->Input;
     connect(input, &duplicate_ui::DuplicateInputPanel::playerNumberChanged, this, &TFDuplic::SelectPlayer);
     connect(input, &duplicate_ui::DuplicateInputPanel::proposalChanged, this, &TFDuplic::ProposalEdited);
     connect(input, &duplicate_ui::DuplicateInputPanel::okClicked, this, &TFDuplic::SubmitProposal);
     connect(input, &duplicate_ui::DuplicateInputPanel::validateClicked, this, &TFDuplic::Validate);
-    connect(Players->Table, &duplicate_ui::DuplicatePlayerTable::playerChosen, this, [this](int player) {
-        Players->Input->SetPlayerNumber(player);
+    connect(players_->Table, &duplicate_ui::DuplicatePlayerTable::playerChosen, this, [this](int player) {
+        players_->Input->SetPlayerNumber(player);
         SelectPlayer(player);
     });
 
@@ -144,9 +144,9 @@ void TFDuplic::BuildPanels()
     auto *side = new QWidget(this);
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(DrawPanel);
-    sideLayout->addWidget(Players, 3);
-    sideLayout->addWidget(BagPanel, 1);
+    sideLayout->addWidget(drawPanel_);
+    sideLayout->addWidget(players_, 3);
+    sideLayout->addWidget(bagPanel_, 1);
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(plateau);
     splitter->addWidget(side);
@@ -158,29 +158,29 @@ void TFDuplic::BuildPanels()
 
     // The history and the proposals float above the window, as in the
     // classic game.
-    HistoryPanel = new boardgame_ui::ListPanel(QStringLiteral("Historique"), this);
-    HistoryPanel->setObjectName(QStringLiteral("Historique"));
-    HistoryPanel->setGeometry(60, 60, 320, 360);
-    HistoryPanel->hide();
-    Proposals = new boardgame_ui::ListPanel(QStringLiteral("Coups possibles"), this);
-    Proposals->setObjectName(QStringLiteral("Coups_possibles"));
-    Proposals->setGeometry(40, 40, 300, 360);
-    Proposals->hide();
+    historyPanel_ = new boardgame_ui::ListPanel(QStringLiteral("Historique"), this);
+    historyPanel_->setObjectName(QStringLiteral("Historique"));
+    historyPanel_->setGeometry(60, 60, 320, 360);
+    historyPanel_->hide();
+    proposals_ = new boardgame_ui::ListPanel(QStringLiteral("Coups possibles"), this);
+    proposals_->setObjectName(QStringLiteral("Coups_possibles"));
+    proposals_->setGeometry(40, 40, 300, 360);
+    proposals_->hide();
 }
 
 void TFDuplic::BuildMenu()
 {
     const boardgame_ui::BoardGameMenu common = boardgame_ui::BuildBoardGameMenu(
-        this, HistoryPanel, QStringLiteral("&Scrabble"), [this] { NouvellePartie(); },
+        this, historyPanel_, QStringLiteral("&Scrabble"), [this] { NouvellePartie(); },
         [this] { ToggleHistory(); });
-    Menu = common.menu;
-    MnouvellePartie = common.newGame;
-    Mhisto = common.history;
-    mprop = boardgame_ui::AddMenuCommand(
-        this, Menu, "mprop", QStringLiteral("&Proposer un coup"), QKeySequence(Qt::Key_F2),
+    menu_ = common.menu;
+    mnouvellePartie_ = common.newGame;
+    mhisto_ = common.history;
+    mprop_ = boardgame_ui::AddMenuCommand(
+        this, menu_, "mprop_", QStringLiteral("&Proposer un coup"), QKeySequence(Qt::Key_F2),
         QStringLiteral("Lister les coups possibles avec le tirage"), [this] { ShowProposals(); });
-    Mchanger = boardgame_ui::AddMenuCommand(
-        this, Menu, "Mchanger", QStringLiteral("&Changer les lettres..."), QKeySequence(),
+    mchanger_ = boardgame_ui::AddMenuCommand(
+        this, menu_, "mchanger_", QStringLiteral("&Changer les lettres..."), QKeySequence(),
         QStringLiteral("Remettre le tirage dans le sac et tirer de nouveau"), [this] { ChangeLetters(); });
 }
 
@@ -193,51 +193,51 @@ void TFDuplic::NouvellePartie()
     game_->NewGame();
     GameOver = false;
     endShown_ = false;
-    PendingConfiguration = true;
-    HistoryPanel->List->clear();
-    Proposals->hide();
-    Proposals->List->clear();
-    Players->Input->ClearFields();
+    pendingConfiguration_ = true;
+    historyPanel_->List->clear();
+    proposals_->hide();
+    proposals_->List->clear();
+    players_->Input->ClearFields();
     refresh_->All();
 }
 
 void TFDuplic::ToggleHistory()
 {
-    HistoryPanel->Toggle(Mhisto);
+    historyPanel_->Toggle(mhisto_);
 }
 
 void TFDuplic::ShowProposals()
 {
-    if (Closing || GameOver || PendingConfiguration)
+    if (Closing || GameOver || pendingConfiguration_)
         return;
     refresh_->Proposals();
-    Proposals->move(40, 40);
-    Proposals->show();
-    Proposals->raise();
+    proposals_->move(40, 40);
+    proposals_->show();
+    proposals_->raise();
 }
 
 void TFDuplic::ChangeLetters()
 {
-    if (Closing || GameOver || PendingConfiguration)
+    if (Closing || GameOver || pendingConfiguration_)
         return;
     game_->RedealDraw();
-    Proposals->hide();
-    Proposals->List->clear();
-    Players->Input->ClearFields();
+    proposals_->hide();
+    proposals_->List->clear();
+    players_->Input->ClearFields();
     Modified = true;
     refresh_->All();
 }
 
 void TFDuplic::Validate()
 {
-    if (Closing || GameOver || PendingConfiguration)
+    if (Closing || GameOver || pendingConfiguration_)
         return;
     AfterEndTurn(game_->EndTurn());
 }
 
 void TFDuplic::SubmitProposal()
 {
-    const duplicate_ui::ProposalFields fields = Players->Input->Fields();
+    const duplicate_ui::ProposalFields fields = players_->Input->Fields();
     AfterProposal(game_->SubmitProposal(
                       {ToCodePage(fields.coord1), ToCodePage(fields.coord2), ToCodePage(fields.word)}),
                   true);
@@ -245,10 +245,10 @@ void TFDuplic::SubmitProposal()
 
 void TFDuplic::SelectPlayer(int number)
 {
-    if (Closing || PendingConfiguration)
+    if (Closing || pendingConfiguration_)
         return;
     const duplicate::ProposalFields fields = game_->SelectPlayer(number > 0 ? std::to_string(number) : "");
-    Players->Input->SetPlayerNumber(game_->ActivePlayer());
+    players_->Input->SetPlayerNumber(game_->ActivePlayer());
     ShowFields(fields);
     // The quiet check may have moved the best mark: every row again.
     refresh_->Table();
@@ -285,7 +285,7 @@ void TFDuplic::AfterProposal(const std::optional<duplicate::ProposalCheck> &chec
 
 void TFDuplic::ShowFields(const duplicate::ProposalFields &fields)
 {
-    Players->Input->SetFields(
+    players_->Input->SetFields(
         {FromCodePage(fields.coord1), FromCodePage(fields.coord2), FromCodePage(fields.word)});
 }
 
@@ -293,7 +293,7 @@ void TFDuplic::SquareClicked(int col, int row)
 {
     if (col < 1 || row < 1 || !game_->ClickSquare(col, row))
         game_->ClearCursor();
-    Board->setFocus();
+    board_->setFocus();
     refresh_->Board();
 }
 
@@ -333,8 +333,8 @@ void TFDuplic::TempoTimer()
         ShowEnd();
         return;
     }
-    if (PendingConfiguration) {
-        PendingConfiguration = false;
+    if (pendingConfiguration_) {
+        pendingConfiguration_ = false;
         Configure();
         return;
     }
@@ -354,8 +354,8 @@ void TFDuplic::TempoTimer()
         return;
     }
     blinkOn_ = !blinkOn_;
-    Board->SetCursorShown(blinkOn_ && game_->Cursor().has_value());
-    DrawPanel->SetElapsed(Now() - game_->DrawStart());
+    board_->SetCursorShown(blinkOn_ && game_->Cursor().has_value());
+    drawPanel_->SetElapsed(Now() - game_->DrawStart());
 }
 
 void TFDuplic::Configure()
@@ -377,10 +377,10 @@ void TFDuplic::Configure()
     GameOver = game_->GameOver;
     endShown_ = false;
     ScoresToSettings();
-    HistoryPanel->List->clear();
-    Proposals->hide();
-    Proposals->List->clear();
-    Players->Input->SetPlayerNumber(1);
+    historyPanel_->List->clear();
+    proposals_->hide();
+    proposals_->List->clear();
+    players_->Input->SetPlayerNumber(1);
     SelectPlayer(1);
     refresh_->All();
     ShowStatus(QString());
@@ -420,9 +420,9 @@ void TFDuplic::AfterEndTurn(const duplicate::EndTurnResult &result)
     }
     ScoresToSettings();
     Modified = true;
-    Proposals->hide();
-    Proposals->List->clear();
-    Players->Input->ClearFields();
+    proposals_->hide();
+    proposals_->List->clear();
+    players_->Input->ClearFields();
     refresh_->All();
     if (result.gameOver || game_->GameOver) {
         GameOver = true;

@@ -47,25 +47,25 @@ public:
     static int TickPeriod();
 
     // The settings dialog must be shown at the next tick.
-    bool PendingConfiguration = true;
+    bool PendingConfiguration() const { return pendingConfiguration_; }
 
     duplicate::DuplicateGame &Game() { return *game_; }
     const duplicate::DuplicateGame &Game() const { return *game_; }
     TFconfig &Config() const { return *config_; }
 
     // --- Panels.
-    QLabel *BoardStatus = nullptr; // the status line of "Plateau"
-    boardgame_ui::BoardView *Board = nullptr;
-    duplicate_ui::DuplicateDrawPanel *DrawPanel = nullptr;  // "Tirage"
-    duplicate_ui::DuplicatePlayersPanel *Players = nullptr; // "Joueurs"
-    duplicate_ui::DuplicateBagPanel *BagPanel = nullptr;    // "Masse"
-    boardgame_ui::ListPanel *HistoryPanel = nullptr;        // "Historique"
-    boardgame_ui::ListPanel *Proposals = nullptr;           // "Coups possibles"
-    QMenu *Menu = nullptr;
-    QAction *MnouvellePartie = nullptr;
-    QAction *Mhisto = nullptr;
-    QAction *mprop = nullptr;
-    QAction *Mchanger = nullptr;
+    QLabel *BoardStatus() const { return boardStatus_; } // the status line of "Plateau"
+    boardgame_ui::BoardView *Board() const { return board_; }
+    duplicate_ui::DuplicateDrawPanel *DrawPanel() const { return drawPanel_; } // "Tirage"
+    duplicate_ui::DuplicatePlayersPanel *Players() const { return players_; }  // "Joueurs"
+    duplicate_ui::DuplicateBagPanel *BagPanel() const { return bagPanel_; }    // "Masse"
+    boardgame_ui::ListPanel *HistoryPanel() const { return historyPanel_; }    // "Historique"
+    boardgame_ui::ListPanel *Proposals() const { return proposals_; }          // "Coups possibles"
+    QMenu *Menu() const { return menu_; }
+    QAction *MnouvellePartie() const { return mnouvellePartie_; }
+    QAction *Mhisto() const { return mhisto_; }
+    QAction *mprop() const { return mprop_; }
+    QAction *Mchanger() const { return mchanger_; }
 
     // --- Commands.
     void NouvellePartie(); // Ctrl+N
@@ -89,7 +89,7 @@ public:
     void ExportPicture(QIODevice &out, int kind) override;
     void ShowHelp() override;
     void PrintPage(int target, PageCanvas &canvas) override;
-    QMenu *GameMenu() override { return Menu; }
+    QMenu *GameMenu() override { return menu_; }
     void FormClose() override;
     QSize sizeHint() const override { return QSize(1100, 700); }
 
@@ -116,6 +116,19 @@ private:
     void AfterProposal(const std::optional<duplicate::ProposalCheck> &check, bool interactive);
     qint64 Now() const { return clock(); }
 
+    bool pendingConfiguration_ = true;
+    QLabel *boardStatus_ = nullptr;
+    boardgame_ui::BoardView *board_ = nullptr;
+    duplicate_ui::DuplicateDrawPanel *drawPanel_ = nullptr;
+    duplicate_ui::DuplicatePlayersPanel *players_ = nullptr;
+    duplicate_ui::DuplicateBagPanel *bagPanel_ = nullptr;
+    boardgame_ui::ListPanel *historyPanel_ = nullptr;
+    boardgame_ui::ListPanel *proposals_ = nullptr;
+    QMenu *menu_ = nullptr;
+    QAction *mnouvellePartie_ = nullptr;
+    QAction *mhisto_ = nullptr;
+    QAction *mprop_ = nullptr;
+    QAction *mchanger_ = nullptr;
     std::unique_ptr<TDictionnaire> dictionary_;
     std::unique_ptr<duplicate::DuplicateGame> game_;
     std::unique_ptr<duplicate_ui::DuplicateRefresh> refresh_;

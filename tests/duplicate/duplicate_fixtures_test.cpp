@@ -118,12 +118,12 @@ TEST_F(DuplicateFixturesTest, JustDealtGameWaitsForTheHumanAndTheComputerPropose
     EXPECT_EQ(game.Draw().size(), 7u);
     EXPECT_EQ(game.BagTotal() + 7, 102);
     EXPECT_TRUE(game.History().empty());
-    EXPECT_FALSE(w->PendingConfiguration);
+    EXPECT_FALSE(w->PendingConfiguration());
     // The search and the computer's proposal run again.
     for (int i = 0; i < 30 && !game.Player(2).Current.IsPlayed(); ++i)
         w->Ticks()->fire();
     EXPECT_TRUE(game.Player(2).Current.IsPlayed());
-    EXPECT_TRUE(w->Players->Input->BT_ok->isEnabled());
+    EXPECT_TRUE(w->Players()->Input->BT_ok->isEnabled());
 }
 
 TEST_F(DuplicateFixturesTest, MidGameHasItsJokerHistoryAndTotals)
@@ -135,8 +135,8 @@ TEST_F(DuplicateFixturesTest, MidGameHasItsJokerHistoryAndTotals)
     EXPECT_FALSE(game.GameOver);
     EXPECT_GT(game.History().size(), 0u);
     ExpectConsistent(game);
-    EXPECT_EQ(w->HistoryPanel->List->count(), int(game.History().size()));
-    EXPECT_EQ(w->BagPanel->Draws->count(), game.DrawNumber());
+    EXPECT_EQ(w->HistoryPanel()->List->count(), int(game.History().size()));
+    EXPECT_EQ(w->BagPanel()->Draws->count(), game.DrawNumber());
     // As the player sees it in the main window.
     form->resize(1024, 768);
     if (auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
@@ -160,7 +160,7 @@ TEST_F(DuplicateFixturesTest, FinishedGameShowsItsWinner)
     EXPECT_EQ(game.Variant(), duplicate::DuplicateVariant::SansPrime);
     ExpectConsistent(game);
     EXPECT_EQ(form->statusBar()->currentMessage(), w->VictoryText());
-    EXPECT_FALSE(w->Players->Input->BT_ok->isEnabled());
+    EXPECT_FALSE(w->Players()->Input->BT_ok->isEnabled());
     // The text export closes with each player's total.
     const QString text = QString::fromUtf8(TextExportBytes(*w, kSaved));
     for (int p = 1; p <= game.PlayerCount(); ++p)
@@ -224,7 +224,7 @@ TEST_F(DuplicateFixturesTest, NewGameMenuOpensTheWindowWithItsMenu)
     ASSERT_NE(w, nullptr);
     w->StopTicks();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Duplicate"));
-    EXPECT_TRUE(w->PendingConfiguration);
+    EXPECT_TRUE(w->PendingConfiguration());
     EXPECT_TRUE(MenuTitles().contains(QStringLiteral("&Scrabble")));
     EXPECT_EQ(window_tests::MenuEntries(*w->GameMenu()),
               (QStringList{

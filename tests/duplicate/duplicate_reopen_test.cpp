@@ -55,7 +55,7 @@ protected:
 QStringList PastNotes(TFDuplic &w)
 {
     QStringList notes;
-    const QAbstractItemModel &model = w.Players->Table->Model();
+    const QAbstractItemModel &model = w.Players()->Table->Model();
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString drawn = model.index(row, 0).data().toString();
         bool number = false;
@@ -109,14 +109,14 @@ TEST_F(DuplicateReopenTest, ASaveWhileANewGameAwaitsItsSettingsHoldsTheDealtGame
     TFDuplic &w = PlayDraws(2);
     dialogs->answers = {Answer::No}; // the previous game is not saved
     w.NouvellePartie();
-    ASSERT_TRUE(w.PendingConfiguration);
+    ASSERT_TRUE(w.PendingConfiguration());
     const int before = configurations;
 
     // Saved before the tick that would have asked the settings: they are
     // asked now, the first draw is dealt, and the file holds that game.
     const QByteArray bytes = SavedGameBytes(w, kWhen);
     EXPECT_EQ(configurations, before + 1);
-    EXPECT_FALSE(w.PendingConfiguration);
+    EXPECT_FALSE(w.PendingConfiguration());
     EXPECT_EQ(w.Game().DrawNumber(), 1);
     const auto again = Reopen(bytes);
     ASSERT_NE(again, nullptr);

@@ -31,9 +31,9 @@ TEST_F(DuplicateWindowTest, TwoBestComputersTieAndAreNamedTogether)
     const QString text =
         FromCodePage(TextExportBytes(w, QDateTime(QDate(2026, 12, 13), QTime(9, 0))).toStdString());
     EXPECT_FALSE(text.contains(QStringLiteral("Tirage n° %1").arg(game.DrawNumber()))) << text.toStdString();
-    for (int line = 0; line < w.BagPanel->Draws->count(); ++line)
-        EXPECT_FALSE(w.BagPanel->Draws->item(line)->text().trimmed().endsWith(QLatin1Char(':')))
-            << w.BagPanel->Draws->item(line)->text().toStdString();
+    for (int line = 0; line < w.BagPanel()->Draws->count(); ++line)
+        EXPECT_FALSE(w.BagPanel()->Draws->item(line)->text().trimmed().endsWith(QLatin1Char(':')))
+            << w.BagPanel()->Draws->item(line)->text().toStdString();
 }
 
 TEST_F(DuplicateWindowTest, TheTableIsEmptyWhileTheNextGameIsSetUp)
@@ -43,23 +43,23 @@ TEST_F(DuplicateWindowTest, TheTableIsEmptyWhileTheNextGameIsSetUp)
     ASSERT_GT(w.Game().Player(1).Info.Score, 0);
     dialogs->answers = {Answer::No};
     w.NouvellePartie();
-    ASSERT_TRUE(w.PendingConfiguration);
+    ASSERT_TRUE(w.PendingConfiguration());
     // What the settings dialog is shown over: no row of the previous game.
     int rowsDuringSetup = -1;
     w.runConfiguration = [&](TFconfig &config) {
-        rowsDuringSetup = w.Players->Table->Model().rowCount();
+        rowsDuringSetup = w.Players()->Table->Model().rowCount();
         config.Players[1].Level = 5;
         config.Players[2].Level = 2;
         config.GameSettings::ApplyDialog(2);
         return true;
     };
-    EXPECT_EQ(w.Players->Table->Model().rowCount(), 0);
+    EXPECT_EQ(w.Players()->Table->Model().rowCount(), 0);
     Tick();
     EXPECT_EQ(rowsDuringSetup, 0);
     // The new game's rows start at nothing.
     ASSERT_EQ(w.Game().PlayerCount(), 2);
     EXPECT_EQ(w.Game().Player(1).Info.Score, 0);
-    EXPECT_EQ(w.Players->Table->Model().rowCount(), 2);
+    EXPECT_EQ(w.Players()->Table->Model().rowCount(), 2);
 }
 
 TEST_F(DuplicateWindowTest, TheManualDrawPromptListsTheBagInShortLines)

@@ -36,7 +36,7 @@ TEST_F(DuplicateWindowTest, ProposalsMadeBeforeASaveCountAfterReopening)
     ASSERT_TRUE(UntilSearched());
     const QString word = BestWordAcrossTheCentre(w.Game());
     ASSERT_FALSE(word.isEmpty());
-    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players()->Input;
     input->SetFields({QStringLiteral("H"), QStringLiteral("8"), word});
     input->BT_ok->click();
     w.SelectPlayer(2);
@@ -72,21 +72,21 @@ TEST_F(DuplicateWindowTest, AComputersProposalLeavesTheHumansTypingAlone)
     ASSERT_TRUE(UntilSearched());
     const QString word = BestWordAcrossTheCentre(w.Game());
     ASSERT_GE(word.size(), 2);
-    const boardgame_ui::BoardGeometry g = w.Board->Geometry();
-    QTest::mouseClick(w.Board, Qt::LeftButton, Qt::NoModifier, g.SquareRect(8, 8).center());
-    QTest::keyClicks(w.Board, word.left(2));
+    const boardgame_ui::BoardGeometry g = w.Board()->Geometry();
+    QTest::mouseClick(w.Board(), Qt::LeftButton, Qt::NoModifier, g.SquareRect(8, 8).center());
+    QTest::keyClicks(w.Board(), word.left(2));
     const std::string shownDraw = w.Game().DrawShown();
     ASSERT_TRUE(RunUntil([&] { return w.Game().Player(2).Current.IsPlayed(); }, 20));
 
     // The game and the screen still show what the human typed.
     for (int col : {8, 9}) {
         EXPECT_EQ(w.Game().SquareAt(col, 8).SquareState, 0) << col;
-        EXPECT_EQ(w.Board->Board().At(col, 8).letter, word[col - 8].toLatin1()) << col;
+        EXPECT_EQ(w.Board()->Board().At(col, 8).letter, word[col - 8].toLatin1()) << col;
     }
     EXPECT_EQ(w.Game().DrawShown(), shownDraw);
     // And the next letter goes on with his word.
     if (word.size() > 2) {
-        QTest::keyClicks(w.Board, word.mid(2, 1));
+        QTest::keyClicks(w.Board(), word.mid(2, 1));
         EXPECT_EQ(FromCodePage(w.Game().Player(1).Current.Word), word.left(3));
     }
 }
@@ -95,7 +95,7 @@ TEST_F(DuplicateWindowTest, TheTableStaysWhereItWasScrolledWhileTheComputersProp
 {
     std::vector<int> levels(40, 2);
     TFDuplic &w = Start(levels, 0, 53);
-    QScrollBar *bar = w.Players->Table->verticalScrollBar();
+    QScrollBar *bar = w.Players()->Table->verticalScrollBar();
     ASSERT_TRUE(RunUntil([&] { return w.Game().DrawNumber() >= 3; }, 200));
     ASSERT_TRUE(UntilSearched());
     QApplication::processEvents();
@@ -110,11 +110,11 @@ TEST_F(DuplicateWindowTest, ARedealAndANewGameDropTheOldProposals)
     TFDuplic &w = Start({0}, 0, 54);
     ASSERT_TRUE(UntilSearched());
     const QString word = BestWordAcrossTheCentre(w.Game());
-    w.Players->Input->SetFields({QStringLiteral("H"), QStringLiteral("8"), word});
-    w.Players->Input->BT_ok->click();
+    w.Players()->Input->SetFields({QStringLiteral("H"), QStringLiteral("8"), word});
+    w.Players()->Input->BT_ok->click();
     ASSERT_TRUE(w.Game().Player(1).Current.IsValid());
 
-    w.Mchanger->trigger();
+    w.Mchanger()->trigger();
     const duplicate::PlayerRow &row = w.Game().Player(1).Current;
     EXPECT_FALSE(row.IsPlayed());
     EXPECT_TRUE(row.Word.empty());
@@ -123,13 +123,13 @@ TEST_F(DuplicateWindowTest, ARedealAndANewGameDropTheOldProposals)
 
     ASSERT_TRUE(UntilSearched());
     w.ShowProposals();
-    ASSERT_TRUE(w.Proposals->isVisible());
+    ASSERT_TRUE(w.Proposals()->isVisible());
     dialogs->answers = {Answer::No}; // not saved
-    w.MnouvellePartie->trigger();
+    w.MnouvellePartie()->trigger();
     EXPECT_EQ(dialogs->Texts(QStringLiteral("question")).size(), 1);
-    EXPECT_FALSE(w.Proposals->isVisible());
-    EXPECT_EQ(w.Proposals->List->count(), 0);
+    EXPECT_FALSE(w.Proposals()->isVisible());
+    EXPECT_EQ(w.Proposals()->List->count(), 0);
     Tick(); // the configuration, then the first deal of the new game
     EXPECT_EQ(w.Game().DrawNumber(), 1);
-    EXPECT_FALSE(w.Proposals->isVisible());
+    EXPECT_FALSE(w.Proposals()->isVisible());
 }

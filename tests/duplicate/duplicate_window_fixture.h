@@ -53,7 +53,7 @@ protected:
     // Ticks until the search of the current draw filled "Coups possibles".
     bool UntilSearched()
     {
-        return RunUntil([&] { return window->Proposals->List->count() > 0; }, 50);
+        return RunUntil([&] { return window->Proposals()->List->count() > 0; }, 50);
     }
 
     TempSettings settings;

@@ -77,8 +77,8 @@ TEST_F(DuplicateWindowTest, FourComputersPlayToTheEndInEveryVariant)
         const duplicate::DuplicateGame &game = w.Game();
         ASSERT_GT(game.History().size(), 5u);
         // One history line per kept move; the bag panel has a line per draw.
-        EXPECT_EQ(w.HistoryPanel->List->count(), int(game.History().size()));
-        EXPECT_EQ(w.BagPanel->Draws->count(), int(game.DrawLines().size()));
+        EXPECT_EQ(w.HistoryPanel()->List->count(), int(game.History().size()));
+        EXPECT_EQ(w.BagPanel()->Draws->count(), int(game.DrawLines().size()));
         int top = 0;
         for (const auto &move : game.History())
             top += move->Score;
@@ -93,7 +93,7 @@ TEST_F(DuplicateWindowTest, FourComputersPlayToTheEndInEveryVariant)
         EXPECT_TRUE(w.VictoryText().startsWith(QStringLiteral("Partie terminée. Victoire de « ")));
         Tick(3);
         EXPECT_EQ(dialogs->Texts(QStringLiteral("message")).size(), 1);
-        EXPECT_FALSE(w.Players->Input->BT_ok->isEnabled());
+        EXPECT_FALSE(w.Players()->Input->BT_ok->isEnabled());
         if (variant == 0)
             SaveScreenshot(w, QStringLiteral("duplicate_end"));
     }
@@ -107,7 +107,7 @@ TEST_F(DuplicateWindowTest, TwoHumansProposeInTheFieldsAndOnTheBoardAndTheBestIs
     ASSERT_NE(best.move, nullptr);
 
     // Player 1 types the best move in the fields and presses Ok.
-    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players()->Input;
     input->Coord1->setFocus();
     QTest::keyClicks(input->Coord1, best.coord1);
     QTest::keyClicks(input->Coord2, best.coord2);
@@ -123,18 +123,18 @@ TEST_F(DuplicateWindowTest, TwoHumansProposeInTheFieldsAndOnTheBoardAndTheBestIs
     QTest::keyClicks(input->Numero, QStringLiteral("2"));
     ASSERT_EQ(w.Game().ActivePlayer(), 2);
     EXPECT_TRUE(input->Coord1->text().isEmpty()) << "player 2 has not proposed yet";
-    const boardgame_ui::BoardGeometry g = w.Board->Geometry();
-    QTest::mouseClick(w.Board, Qt::LeftButton, Qt::NoModifier, g.SquareRect(8, 8).center());
+    const boardgame_ui::BoardGeometry g = w.Board()->Geometry();
+    QTest::mouseClick(w.Board(), Qt::LeftButton, Qt::NoModifier, g.SquareRect(8, 8).center());
     ASSERT_TRUE(w.Game().Cursor().has_value());
     for (const QChar letter : best.word)
-        QTest::keyClicks(w.Board, QString(letter));
+        QTest::keyClicks(w.Board(), QString(letter));
     const duplicate::PlayerRow &second = w.Game().Player(2).Current;
     EXPECT_EQ(FromCodePage(second.Word), best.word);
     EXPECT_EQ(input->Coord1->text(), QStringLiteral("H"));
     EXPECT_EQ(input->Coord2->text(), QStringLiteral("8"));
     EXPECT_EQ(input->Mot->text(), best.word);
     EXPECT_TRUE(second.IsValid());
-    EXPECT_EQ(w.Board->Board().At(8, 8).state, 0) << "the proposal shows on the board";
+    EXPECT_EQ(w.Board()->Board().At(8, 8).state, 0) << "the proposal shows on the board";
 
     // Valider: the best proposal goes on the board (on a tie, the one
     // validated last) and each scores his own.
@@ -152,8 +152,8 @@ TEST_F(DuplicateWindowTest, TwoHumansProposeInTheFieldsAndOnTheBoardAndTheBestIs
     EXPECT_EQ(w.Game().Player(1).Info.Score, scores[1]);
     EXPECT_EQ(w.Game().Player(2).Info.Score, scores[2]);
     EXPECT_TRUE(w.Game().SquareAt(kept.Col, kept.Row).IsPlayed());
-    EXPECT_EQ(w.Board->Board().At(kept.Col, kept.Row).state, 1);
-    EXPECT_EQ(w.HistoryPanel->List->count(), 1);
+    EXPECT_EQ(w.Board()->Board().At(kept.Col, kept.Row).state, 1);
+    EXPECT_EQ(w.HistoryPanel()->List->count(), 1);
     EXPECT_TRUE(input->Mot->text().isEmpty()) << "the fields are cleared for the next draw";
     EXPECT_TRUE(w.Modified);
     SaveScreenshot(w, QStringLiteral("duplicate_humans"));
@@ -166,14 +166,14 @@ TEST_F(DuplicateWindowTest, AHumanWhoDidNotPlayIsAskedWhetherHePasses)
     RunUntil([&] { return w.Game().Player(2).Current.IsPlayed(); }, 20);
     const int draw = w.Game().DrawNumber();
     dialogs->answers = {Answer::No};
-    w.Players->Input->BT_valider->click();
+    w.Players()->Input->BT_valider->click();
     EXPECT_EQ(
         dialogs->Texts(QStringLiteral("question")),
         QStringList{
             QStringLiteral("Le joueur 1 (%1) passe son tour ?").arg(FromCodePage(w.Game().PlayerName(1)))});
     EXPECT_EQ(w.Game().DrawNumber(), draw) << "No leaves the turn open";
     dialogs->answers = {Answer::Yes};
-    w.Players->Input->BT_valider->click();
+    w.Players()->Input->BT_valider->click();
     EXPECT_EQ(w.Game().DrawNumber(), draw + 1);
     EXPECT_EQ(w.Game().Player(1).Past.front().Score, 0);
 }
@@ -184,14 +184,14 @@ TEST_F(DuplicateWindowTest, ChangingTheLettersKeepsTheDrawNumberAndOkReportsErro
     ASSERT_TRUE(UntilSearched());
     const int draw = w.Game().DrawNumber();
     const int bag = w.Game().BagTotal();
-    w.Mchanger->trigger();
+    w.Mchanger()->trigger();
     EXPECT_EQ(w.Game().DrawNumber(), draw);
     EXPECT_EQ(w.Game().BagTotal(), bag);
-    EXPECT_EQ(w.DrawPanel->Tiles->Draw(), FromCodePage(w.Game().DrawShown()));
+    EXPECT_EQ(w.DrawPanel()->Tiles->Draw(), FromCodePage(w.Game().DrawShown()));
     ASSERT_TRUE(UntilSearched()) << "the new draw is searched again";
 
     // Coordinates off the board, then a word away from the centre.
-    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players()->Input;
     input->SetFields({QStringLiteral("Z"), QStringLiteral("99"), QStringLiteral("MOT")});
     input->BT_ok->click();
     input->SetFields({QStringLiteral("A"), QStringLiteral("1"), FromCodePage(w.Game().Draw().substr(0, 2))});
@@ -226,7 +226,7 @@ TEST_F(DuplicateWindowTest, SavedMidGameReopensWithItsBoardRowsAndHistory)
     again->StopTicks();
     const duplicate::DuplicateGame &a = w.Game();
     const duplicate::DuplicateGame &b = again->Game();
-    EXPECT_FALSE(again->PendingConfiguration) << "a loaded game asks no configuration";
+    EXPECT_FALSE(again->PendingConfiguration()) << "a loaded game asks no configuration";
     EXPECT_EQ(b.DrawNumber(), a.DrawNumber());
     EXPECT_EQ(b.Bag(), a.Bag());
     EXPECT_EQ(b.Draw(), a.Draw());
@@ -246,8 +246,8 @@ TEST_F(DuplicateWindowTest, SavedMidGameReopensWithItsBoardRowsAndHistory)
         EXPECT_EQ(b.Player(p).Info.Level, a.Player(p).Info.Level);
         EXPECT_EQ(b.Player(p).Past.size(), a.Player(p).Past.size());
     }
-    EXPECT_EQ(again->HistoryPanel->List->count(), int(a.History().size()));
-    EXPECT_EQ(again->BagPanel->Draws->count(), int(a.DrawLines().size()));
+    EXPECT_EQ(again->HistoryPanel()->List->count(), int(a.History().size()));
+    EXPECT_EQ(again->BagPanel()->Draws->count(), int(a.DrawLines().size()));
     // The reopened game goes on: the search and the computers run again.
     for (int i = 0; i < 30 && !b.Player(3).Current.IsPlayed(); ++i)
         again->Ticks()->fire();
@@ -262,7 +262,7 @@ TEST_F(DuplicateWindowTest, FortyComputersFillTheTableThatScrolls)
     TFDuplic &w = Start(levels, 0, 3);
     ASSERT_EQ(w.Game().PlayerCount(), 40);
     ASSERT_TRUE(RunUntil([&] { return w.Game().DrawNumber() >= 4 || w.GameOver; }, 400));
-    duplicate_ui::DuplicatePlayerTable *table = w.Players->Table;
+    duplicate_ui::DuplicatePlayerTable *table = w.Players()->Table;
     EXPECT_GE(table->Model().rowCount(), 40 * 4);
     QApplication::processEvents();
     SaveScreenshot(w, QStringLiteral("duplicate_40_players"));
@@ -289,7 +289,7 @@ TEST_F(DuplicateWindowTest, ExportsAndThePrintedPageShowTheGame)
 
     // The pictures: the board as drawn, labels included (the BMP exactly,
     // the JPEG near enough).
-    const QImage board = w.Board->Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage board = w.Board()->Picture().convertToFormat(QImage::Format_RGB32);
     for (int kind : {1, 2}) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -297,7 +297,7 @@ TEST_F(DuplicateWindowTest, ExportsAndThePrintedPageShowTheGame)
         const QImage picture =
             QImage::fromData(buffer.data(), kind == 1 ? "JPG" : "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(picture.size(), board.size()) << kind;
-        const QRect square = w.Board->Geometry().SquareRect(first.Col, first.Row);
+        const QRect square = w.Board()->Geometry().SquareRect(first.Col, first.Row);
         const QPoint inside(square.left() + square.width() / 5, square.top() + square.height() / 5);
         if (kind == 2) {
             EXPECT_EQ(picture, board);
@@ -328,7 +328,7 @@ TEST_F(DuplicateWindowTest, OkAsksToConfirmWordsMissingFromTheDictionary)
             if (i != j && draw[i] != '*' && draw[j] != '*' && !dico->Contains({draw[i], draw[j]}))
                 word = {draw[i], draw[j]};
     ASSERT_FALSE(word.empty()) << draw;
-    duplicate_ui::DuplicateInputPanel *input = w.Players->Input;
+    duplicate_ui::DuplicateInputPanel *input = w.Players()->Input;
     input->SetFields({QStringLiteral("H"), QStringLiteral("8"), FromCodePage(word)});
 
     dialogs->answers = {Answer::No};
