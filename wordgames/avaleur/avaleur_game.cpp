@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "wordgames/avaleur/avaleur_record.h"
+#include "wordgames/avaleur/avaleur_words.h"
 
 namespace avaleur {
 
@@ -332,6 +333,53 @@ void AvaleurGame::Write(savefile::TypedWriter &writer) const
 bool AvaleurGame::Read(savefile::TypedReader &reader)
 {
     return AvaleurRecord::Read(*this, reader);
+}
+
+// --- Words, sprite table, spawning and levels
+
+void AvaleurGame::MotTrouve(const std::string &word)
+{
+    AvaleurWords::MotTrouve(*this, word);
+}
+
+void AvaleurGame::AjouteLettres(int n, TPlateau *board)
+{
+    AvaleurWords::AjouteLettres(*this, n, board);
+}
+
+void AvaleurGame::AjouteFantomes(int n, TPlateau *board)
+{
+    AvaleurWords::AjouteFantomes(*this, n, board);
+}
+
+void AvaleurGame::AjouteMagie(int n)
+{
+    AvaleurWords::AjouteMagie(*this, n);
+}
+
+void AvaleurGame::UpdateLevel()
+{
+    AvaleurWords::UpdateLevel(*this);
+}
+
+TSprite *AvaleurGame::Insere(std::unique_ptr<TSprite> sprite)
+{
+    return AvaleurWords::Insere(*this, std::move(sprite));
+}
+
+std::unique_ptr<TSprite> AvaleurGame::Retire(int place)
+{
+    return AvaleurWords::Retire(*this, place);
+}
+
+void AvaleurGame::RetireFinis()
+{
+    AvaleurWords::RetireFinis(*this);
+}
+
+int AvaleurGame::Count(SpriteKind kind, const TPlateau *board) const
+{
+    return AvaleurWords::Count(*this, kind, board);
 }
 
 } // namespace avaleur

@@ -136,14 +136,10 @@ public:
     void RepaintAll() { ToutRedessiner = true; }
 
 private:
+    friend class AvaleurWords;
+
     void Respawn();
-    void LevelChanged(int level);
     void Status(const QString &text);
-    std::unique_ptr<TLettre> NewLetter(TPlateau &board);
-    std::unique_ptr<TPhantom> NewGhost(TPlateau &board);
-    std::unique_ptr<TMagic> NewMagic(TPlateau &board);
-    TPlateau *FewestOf(SpriteKind kind, bool avoidEaterBoard) const;
-    void Add(SpriteKind kind, int n, TPlateau *board, bool avoidEaterBoard);
 
     TDictionnaire &dictionary_;
     std::mt19937 rng_;

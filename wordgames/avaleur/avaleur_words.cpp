@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// AvaleurGame: scoring a word and sending its letters off by the exit, the
+// AvaleurWords: scoring a word and sending its letters off by the exit, the
 // sprite table, new letters, ghosts and magic items, and the levels.
+#include "wordgames/avaleur/avaleur_words.h"
 #include "framework/core/letter_tables.h"
+
 #include "wordgames/avaleur/avaleur_game.h"
 
 namespace avaleur {
@@ -23,59 +25,59 @@ int LevelOfScore(int score)
     return level;
 }
 
-TSprite *AvaleurGame::Insere(std::unique_ptr<TSprite> sprite)
+TSprite *AvaleurWords::Insere(AvaleurGame &g, std::unique_ptr<TSprite> sprite)
 {
     for (int place = 2; place <= kPlaces; ++place)
-        if (!Sprites[std::size_t(place)]) {
+        if (!g.Sprites[std::size_t(place)]) {
             sprite->Rang = place;
-            Sprites[std::size_t(place)] = std::move(sprite);
-            return Sprites[std::size_t(place)].get();
+            g.Sprites[std::size_t(place)] = std::move(sprite);
+            return g.Sprites[std::size_t(place)].get();
         }
     return nullptr;
 }
 
-std::unique_ptr<TSprite> AvaleurGame::Retire(int place)
+std::unique_ptr<TSprite> AvaleurWords::Retire(AvaleurGame &g, int place)
 {
     if (place < 2 || place > kPlaces)
         return nullptr;
-    return std::move(Sprites[std::size_t(place)]);
+    return std::move(g.Sprites[std::size_t(place)]);
 }
 
-int AvaleurGame::Count(SpriteKind kind, const TPlateau *board) const
+int AvaleurWords::Count(const AvaleurGame &g, SpriteKind kind, const TPlateau *board)
 {
     int n = 0;
     for (int place = 2; place <= kPlaces; ++place)
-        if (const TSprite *s = Sprite(place); s && s->Kind() == kind && s->Plateau == board)
+        if (const TSprite *s = g.Sprite(place); s && s->Kind() == kind && s->Plateau == board)
             ++n;
     return n;
 }
 
-void AvaleurGame::RetireFinis()
+void AvaleurWords::RetireFinis(AvaleurGame &g)
 {
     for (int place = 2; place <= kPlaces; ++place) {
-        TSprite *s = Sprite(place);
-        if (!s || s->Retrecit != 0 || s->Plateau != &Courant())
+        TSprite *s = g.Sprite(place);
+        if (!s || s->Retrecit != 0 || s->Plateau != &g.Courant())
             continue;
         const bool magic = s->Kind() == SpriteKind::Magic;
-        Sprites[std::size_t(place)].reset();
+        g.Sprites[std::size_t(place)].reset();
         if (magic)
-            AjouteMagie(1);
+            g.AjouteMagie(1);
     }
 }
 
-void AvaleurGame::MotTrouve(const std::string &word)
+void AvaleurWords::MotTrouve(AvaleurGame &g, const std::string &word)
 {
     const int length = int(word.size());
     const int points = PointsOfWord(length);
-    ScoreJeu += points;
+    g.ScoreJeu += points;
     const QString line = QString::fromLatin1(word.c_str()) + QStringLiteral(" (%1).").arg(points);
     if (length >= 2) {
-        LB_mots << line;
-        if (hooks.historyChanged)
-            hooks.historyChanged();
+        g.LB_mots << line;
+        if (g.hooks.historyChanged)
+            g.hooks.historyChanged();
     }
-    TPacman &eater = Mangeur();
-    TPlateau &board = Courant();
+    TPacman &eater = g.Mangeur();
+    TPlateau &board = g.Courant();
     const CellXY exit = eater.CaseY > 5 ? board.SortieProche(1, 1) : board.SortieProche(1, 12);
     std::vector<std::unique_ptr<TLettre>> letters = eater.TakeTrain();
     const int trainLetters = int(letters.size());
@@ -84,7 +86,7 @@ void AvaleurGame::MotTrouve(const std::string &word)
     CellXY firstStart;
     CellPath firstPath;
     for (int i = 0; i < trainLetters; ++i) {
-        auto *letter = static_cast<TLettre *>(Insere(std::move(letters[std::size_t(i)])));
+        auto *letter = static_cast<TLettre *>(g.Insere(std::move(letters[std::size_t(i)])));
         if (!letter)
             continue; // the table is full: the letter is freed
         // Every letter leaves from the current board, as spent, so that
@@ -116,59 +118,59 @@ void AvaleurGame::MotTrouve(const std::string &word)
             letter->PrendChemin(path);
         }
     }
-    AjouteLettres(std::max(trainLetters, length) + Random(5));
-    UpdateLevel();
-    Status(line + QStringLiteral(". Score : %1.").arg(ScoreJeu));
-    RepaintAll();
+    g.AjouteLettres(std::max(trainLetters, length) + g.Random(5));
+    g.UpdateLevel();
+    g.Status(line + QStringLiteral(". Score : %1.").arg(g.ScoreJeu));
+    g.RepaintAll();
 }
 
-std::unique_ptr<TLettre> AvaleurGame::NewLetter(TPlateau &board)
+std::unique_ptr<TLettre> AvaleurWords::NewLetter(AvaleurGame &g, TPlateau &board)
 {
     static const std::string distribution = LetterTables::Build().LetterDistribution;
-    auto letter = std::make_unique<TLettre>(*this, &board);
+    auto letter = std::make_unique<TLettre>(g, &board);
     const CellXY cell = board.PlaceEloignee(*letter);
     letter->PlaceSur(cell.Valid() ? cell : CellXY{1, 1});
-    letter->Image = Random(20);
-    letter->Vitesse = 3 + Random(3);
-    letter->Lettre = distribution[std::size_t(Random(int(distribution.size())))];
-    letter->Tour = Random(3);
-    letter->Attente = 10 + Random(100);
+    letter->Image = g.Random(20);
+    letter->Vitesse = 3 + g.Random(3);
+    letter->Lettre = distribution[std::size_t(g.Random(int(distribution.size())))];
+    letter->Tour = g.Random(3);
+    letter->Attente = 10 + g.Random(100);
     letter->SortDesMurs();
     return letter;
 }
 
-std::unique_ptr<TPhantom> AvaleurGame::NewGhost(TPlateau &board)
+std::unique_ptr<TPhantom> AvaleurWords::NewGhost(AvaleurGame &g, TPlateau &board)
 {
-    auto ghost = std::make_unique<TPhantom>(*this, &board);
-    ghost->Modele = Random(8);
-    const CellXY cell = board.CaseLibreProche(7 + Random(5), 5 + Random(3));
+    auto ghost = std::make_unique<TPhantom>(g, &board);
+    ghost->Modele = g.Random(8);
+    const CellXY cell = board.CaseLibreProche(7 + g.Random(5), 5 + g.Random(3));
     ghost->PlaceSur(cell.Valid() ? cell : CellXY{9, 6});
     ghost->Vitesse = 2;
-    ghost->Image = Random(20);
+    ghost->Image = g.Random(20);
     ghost->SortDesMurs();
     return ghost;
 }
 
-std::unique_ptr<TMagic> AvaleurGame::NewMagic(TPlateau &board)
+std::unique_ptr<TMagic> AvaleurWords::NewMagic(AvaleurGame &g, TPlateau &board)
 {
-    auto magic = std::make_unique<TMagic>(*this, &board);
+    auto magic = std::make_unique<TMagic>(g, &board);
     const CellXY cell = board.PlaceEloignee(*magic);
     magic->PlaceSur(cell.Valid() ? cell : CellXY{1, 1});
     magic->SortDesMurs();
     return magic;
 }
 
-TPlateau *AvaleurGame::FewestOf(SpriteKind kind, bool avoidEaterBoard) const
+TPlateau *AvaleurWords::FewestOf(const AvaleurGame &g, SpriteKind kind, bool avoidEaterBoard)
 {
-    const TPlateau *eaterBoard = Sprites[1] ? Mangeur().Plateau : nullptr;
+    const TPlateau *eaterBoard = g.Sprites[1] ? g.Mangeur().Plateau : nullptr;
     TPlateau *best = nullptr;
     int fewest = 1 << 30;
     for (int x = 1; x <= kWorldSide; ++x)
         for (int y = 1; y <= kWorldSide; ++y) {
-            TPlateau *board = Plateau(x, y);
+            TPlateau *board = g.Plateau(x, y);
             if (!board || (avoidEaterBoard && board == eaterBoard))
                 continue;
-            const int n = Count(kind, board);
+            const int n = g.Count(kind, board);
             if (n < fewest) {
                 fewest = n;
                 best = board;
@@ -177,91 +179,91 @@ TPlateau *AvaleurGame::FewestOf(SpriteKind kind, bool avoidEaterBoard) const
     return best;
 }
 
-void AvaleurGame::Add(SpriteKind kind, int n, TPlateau *board, bool avoidEaterBoard)
+void AvaleurWords::Add(AvaleurGame &g, SpriteKind kind, int n, TPlateau *board, bool avoidEaterBoard)
 {
     for (int i = 0; i < n; ++i) {
-        TPlateau *target = board ? board : FewestOf(kind, avoidEaterBoard);
+        TPlateau *target = board ? board : FewestOf(g, kind, avoidEaterBoard);
         if (!target)
             return;
         std::unique_ptr<TSprite> sprite;
         switch (kind) {
         case SpriteKind::Letter:
-            sprite = NewLetter(*target);
+            sprite = NewLetter(g, *target);
             break;
         case SpriteKind::Ghost:
-            sprite = NewGhost(*target);
+            sprite = NewGhost(g, *target);
             break;
         default:
-            sprite = NewMagic(*target);
+            sprite = NewMagic(g, *target);
         }
-        if (!Insere(std::move(sprite)))
+        if (!g.Insere(std::move(sprite)))
             return; // the table is full
         target->PlaceSprites();
     }
 }
 
-void AvaleurGame::AjouteLettres(int n, TPlateau *board)
+void AvaleurWords::AjouteLettres(AvaleurGame &g, int n, TPlateau *board)
 {
-    Add(SpriteKind::Letter, n, board, false);
+    Add(g, SpriteKind::Letter, n, board, false);
 }
 
-void AvaleurGame::AjouteFantomes(int n, TPlateau *board)
+void AvaleurWords::AjouteFantomes(AvaleurGame &g, int n, TPlateau *board)
 {
-    Add(SpriteKind::Ghost, n, board, true);
+    Add(g, SpriteKind::Ghost, n, board, true);
 }
 
-void AvaleurGame::AjouteMagie(int n)
+void AvaleurWords::AjouteMagie(AvaleurGame &g, int n)
 {
-    Add(SpriteKind::Magic, n, nullptr, true);
+    Add(g, SpriteKind::Magic, n, nullptr, true);
 }
 
-void AvaleurGame::UpdateLevel()
+void AvaleurWords::UpdateLevel(AvaleurGame &g)
 {
-    const int level = LevelOfScore(ScoreJeu);
-    if (level != Niveau) {
-        Niveau = level;
-        LevelChanged(level);
+    const int level = LevelOfScore(g.ScoreJeu);
+    if (level != g.Niveau) {
+        g.Niveau = level;
+        LevelChanged(g, level);
     }
 }
 
-void AvaleurGame::LevelChanged(int level)
+void AvaleurWords::LevelChanged(AvaleurGame &g, int level)
 {
-    if (hooks.caption)
-        hooks.caption(QStringLiteral("Niveau :%1").arg(level));
-    const auto faster = [this] {
-        Periode = std::max(5, Periode - 10);
-        if (hooks.timerPeriod)
-            hooks.timerPeriod(Periode);
+    if (g.hooks.caption)
+        g.hooks.caption(QStringLiteral("Niveau :%1").arg(level));
+    const auto faster = [&g] {
+        g.Periode = std::max(5, g.Periode - 10);
+        if (g.hooks.timerPeriod)
+            g.hooks.timerPeriod(g.Periode);
     };
     switch (level) {
     case 1:
-        AjouteMagie(1);
+        g.AjouteMagie(1);
         break;
     case 2:
-        AjouteMagie(2);
+        g.AjouteMagie(2);
         break;
     case 3:
-        AjouteFantomes(2);
+        g.AjouteFantomes(2);
         break;
     case 4:
-        AjouteFantomes(2);
+        g.AjouteFantomes(2);
         faster();
-        AjouteMagie(1);
+        g.AjouteMagie(1);
         break;
     case 5:
-        AjouteFantomes(1);
+        g.AjouteFantomes(1);
         faster();
-        AjouteMagie(1);
+        g.AjouteMagie(1);
         break;
     case 6:
-        AjouteFantomes(1);
+        g.AjouteFantomes(1);
         faster();
         break;
     default:
         break;
     }
-    Modified = true;
-    RepaintAll();
+    g.Modified = true;
+    g.RepaintAll();
 }
 
 } // namespace avaleur

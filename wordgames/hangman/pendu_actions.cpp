@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PenduGame: the stack of table actions and the tick that works on its top.
+// PenduActions: the stack of table actions and the tick that works on its top.
+#include "wordgames/hangman/pendu_actions.h"
 #include "framework/core/game_settings.h"
+#include "wordgames/hangman/pendu_flow.h"
+
 #include "wordgames/hangman/pendu_game.h"
 
 namespace hangman {
@@ -32,25 +35,25 @@ bool AllHashes(const std::string &text, char mark)
 }
 } // namespace
 
-void PenduGame::Empile(char kind, const std::string &text)
+void PenduActions::Empile(PenduGame &g, char kind, const std::string &text)
 {
     // A fifth action finishes the top one; a full stack makes room.
-    if (Sommet >= 4) {
-        Taction &top = Actions[std::size_t(Sommet)];
-        if (top.state == 1 && ActionArrived(top))
+    if (g.Sommet >= 4) {
+        Taction &top = g.Actions[std::size_t(g.Sommet)];
+        if (top.state == 1 && ActionArrived(g, top))
             top.state = kDone;
-        Finish(top);
-        if (Sommet >= kStack && top.state == kDone)
-            --Sommet;
+        Finish(g, top);
+        if (g.Sommet >= kStack && top.state == kDone)
+            --g.Sommet;
     }
-    if (Sommet >= kStack)
+    if (g.Sommet >= kStack)
         return;
-    Sommet = std::max(1, Sommet + 1);
-    Taction &action = Actions[std::size_t(Sommet)];
+    g.Sommet = std::max(1, g.Sommet + 1);
+    Taction &action = g.Actions[std::size_t(g.Sommet)];
     // No letter to take out: nothing to wait for.
     if (kind == 'B' && text.empty())
         kind = ' ';
-    action = Taction{kind, text, now_, -1, 0};
+    action = Taction{kind, text, g.now_, -1, 0};
     switch (kind) {
     case 'B':
     case 'J':
@@ -60,24 +63,24 @@ void PenduGame::Empile(char kind, const std::string &text)
         action.duration = 5000;
         break;
     case 'P':
-        action.duration = AllComputers() ? 2000 : -1;
+        action.duration = g.AllComputers() ? 2000 : -1;
         break;
     case 'W':
-        action.duration = AllComputers() ? 3000 : -1;
+        action.duration = g.AllComputers() ? 3000 : -1;
         break;
     default:
         break;
     }
 }
 
-void PenduGame::StartAction(Taction &action)
+void PenduActions::StartAction(PenduGame &g, Taction &action)
 {
     action.state = 1;
     switch (action.kind) {
     case 'B': {
         std::string moving;
         for (char c : action.text)
-            if (Table.Sortie(c, scene_))
+            if (g.Table.Sortie(c, g.scene_))
                 moving += c;
         action.text = moving;
         if (moving.empty())
@@ -85,68 +88,68 @@ void PenduGame::StartAction(Taction &action)
         break;
     }
     case 'C':
-        if (hooks.runConfiguration && hooks.runConfiguration()) {
-            GameOver = false;
-            ReadSettings();
-        } else if (hooks.closeWindow) {
-            hooks.closeWindow();
+        if (g.hooks.runConfiguration && g.hooks.runConfiguration()) {
+            g.GameOver = false;
+            g.ReadSettings();
+        } else if (g.hooks.closeWindow) {
+            g.hooks.closeWindow();
         }
         action.state = kDone;
         break;
     case 'F':
-        if (hooks.scores)
-            hooks.scores(true);
+        if (g.hooks.scores)
+            g.hooks.scores(true);
         action.state = kDone;
         break;
     case 'G':
-        settings_->NextPlayer();
-        if (hooks.playerChanged)
-            hooks.playerChanged();
-        if (settings_->CurrentPlayer == 1) {
-            if (ModeFin == 1) {
-                if (--ParamFin <= 0)
-                    GameOver = true;
+        g.settings_->NextPlayer();
+        if (g.hooks.playerChanged)
+            g.hooks.playerChanged();
+        if (g.settings_->CurrentPlayer == 1) {
+            if (g.ModeFin == 1) {
+                if (--g.ParamFin <= 0)
+                    g.GameOver = true;
             } else {
-                for (int n = 1; n <= settings_->PlayerCount; ++n)
-                    if (settings_->Players[std::size_t(n)].Score >= ParamFin)
-                        GameOver = true;
+                for (int n = 1; n <= g.settings_->PlayerCount; ++n)
+                    if (g.settings_->Players[std::size_t(n)].Score >= g.ParamFin)
+                        g.GameOver = true;
             }
-            if (GameOver)
-                Phase.state = 99;
+            if (g.GameOver)
+                g.Phase.state = 99;
         }
         action.state = kDone;
         break;
     case 'J':
-        action.text = std::string(1, LettreJouee);
-        if (!Table.Sortie(LettreJouee, scene_))
+        action.text = std::string(1, g.LettreJouee);
+        if (!g.Table.Sortie(g.LettreJouee, g.scene_))
             action.state = kDone;
         break;
     case 'L':
-        Table.Distribue(action.text, MotATrouver, scene_);
+        g.Table.Distribue(action.text, g.MotATrouver, g.scene_);
         break;
     case 'P':
-        TireMot();
-        if (hooks.showWordPanel)
-            hooks.showWordPanel(ProposedMask, ProposedWord);
+        g.TireMot();
+        if (g.hooks.showWordPanel)
+            g.hooks.showWordPanel(g.ProposedMask, g.ProposedWord);
         break;
     case 'R':
-        MasqueAvant = Masque;
-        if (hooks.showMarkPanel)
-            hooks.showMarkPanel();
+        g.MasqueAvant = g.Masque;
+        if (g.hooks.showMarkPanel)
+            g.hooks.showMarkPanel();
         break;
     case 'T':
-        Table.Ramasse(scene_);
+        g.Table.Ramasse(g.scene_);
         break;
     case 'V': {
-        Table.Retourne(action.text, int(MotATrouver.size()), scene_);
+        g.Table.Retourne(action.text, int(g.MotATrouver.size()), g.scene_);
         if (AllHashes(action.text, ' '))
             action.state = kDone;
         break;
     }
     case 'W':
-        MasqueAvant = Masque;
-        if (hooks.showMissingPanel)
-            hooks.showMissingPanel();
+        g.MasqueAvant = g.Masque;
+        if (g.hooks.showMissingPanel)
+            g.hooks.showMissingPanel();
         break;
     default:
         action.state = kDone;
@@ -154,13 +157,13 @@ void PenduGame::StartAction(Taction &action)
     }
 }
 
-bool PenduGame::ActionArrived(const Taction &action) const
+bool PenduActions::ActionArrived(const PenduGame &g, const Taction &action)
 {
     const Motion motion = MotionOf(action.kind);
-    return motion != Motion::None && Table.Arrive(motion);
+    return motion != Motion::None && g.Table.Arrive(motion);
 }
 
-void PenduGame::Finish(Taction &action)
+void PenduActions::Finish(PenduGame &g, Taction &action)
 {
     if (action.state != 1)
         return;
@@ -170,34 +173,34 @@ void PenduGame::Finish(Taction &action)
     case 'B':
     case 'J':
     case 'V':
-        ApplyEnds(Table.Acheve(MotionOf(action.kind)));
+        ApplyEnds(g, g.Table.Acheve(MotionOf(action.kind)));
         action.state = kDone;
         break;
     case 'P':
         // The word panel validates itself only when no human sets the word:
         // a human's word stays his to give, whatever he has typed so far.
-        if (AllComputers())
-            Validate(ProposedMask, true);
+        if (g.AllComputers())
+            g.Validate(g.ProposedMask, true);
         break;
     case 'W':
         // The missing letters fill themselves when the word is known.
-        if (AllComputers() || MotATrouver.find('*') == std::string::npos)
-            MissingLetters({});
+        if (g.AllComputers() || g.MotATrouver.find('*') == std::string::npos)
+            g.MissingLetters({});
         break;
     default:
         break;
     }
 }
 
-void PenduGame::FinishTop()
+void PenduActions::FinishTop(PenduGame &g)
 {
-    if (Taction *top = Top())
-        Finish(*top);
+    if (Taction *top = g.Top())
+        Finish(g, *top);
 }
 
-void PenduGame::ApplyEnds(const std::vector<PathEnd> &ends)
+void PenduActions::ApplyEnds(PenduGame &g, const std::vector<PathEnd> &ends)
 {
-    Taction *top = Top();
+    Taction *top = g.Top();
     for (const PathEnd &end : ends) {
         if (!top || top->state != 1)
             continue;
@@ -231,55 +234,59 @@ void PenduGame::ApplyEnds(const std::vector<PathEnd> &ends)
     }
 }
 
-void PenduGame::Tick(qint64 nowMs, double sceneSeconds)
+void PenduActions::Tick(PenduGame &g, qint64 nowMs, double sceneSeconds)
 {
-    const double elapsed = std::max(0.0, sceneSeconds - scene_);
-    now_ = nowMs;
-    scene_ = sceneSeconds;
-    if (Phase.state == 99 && GameOver) {
-        Status(StatusText());
+    const double elapsed = std::max(0.0, sceneSeconds - g.scene_);
+    g.now_ = nowMs;
+    g.scene_ = sceneSeconds;
+    if (g.Phase.state == 99 && g.GameOver) {
+        g.Status(g.StatusText());
         return;
     }
-    ApplyEnds(Table.Advance(scene_));
-    Table.StepDecor(elapsed, PartsShown(), GuesserPlays(), std::uniform_int_distribution<int>(0, 3)(random_));
-    if (GuesserPlays() && Table.candle > -0.5) {
-        if (DebutManche > 0)
-            DureeManche = now_ - DebutManche;
-        if (DebutManche < 0)
-            Title(QString());
-        else if (DebutManche > 0)
-            Title(QStringLiteral("%1 %2:%3").arg(Name(settings_->CurrentPlayer)).arg(Erreurs).arg(NbEssais));
+    ApplyEnds(g, g.Table.Advance(g.scene_));
+    g.Table.StepDecor(elapsed, g.PartsShown(), g.GuesserPlays(),
+                      std::uniform_int_distribution<int>(0, 3)(g.random_));
+    if (g.GuesserPlays() && g.Table.candle > -0.5) {
+        if (g.DebutManche > 0)
+            g.DureeManche = g.now_ - g.DebutManche;
+        if (g.DebutManche < 0)
+            g.Title(QString());
+        else if (g.DebutManche > 0)
+            g.Title(QStringLiteral("%1 %2:%3")
+                        .arg(g.Name(g.settings_->CurrentPlayer))
+                        .arg(g.Erreurs)
+                        .arg(g.NbEssais));
     }
-    Status(StatusText());
-    RunTop();
+    g.Status(g.StatusText());
+    RunTop(g);
     // A letter typed meanwhile acts as a key pressed now.
-    if (!typed_.empty() && PlayTypedLetter())
-        typedLetterPlayed = true;
+    if (!g.typed_.empty() && g.PlayTypedLetter())
+        g.typedLetterPlayed = true;
 }
 
-void PenduGame::RunTop()
+void PenduActions::RunTop(PenduGame &g)
 {
-    Taction *top = Top();
+    Taction *top = g.Top();
     if (!top) {
-        RunPhase();
+        PenduFlow::RunPhase(g);
         return;
     }
     if (top->kind == ' ')
         top->state = kDone;
     if (top->state == kDone) {
-        Sommet = std::max(0, Sommet - 1);
-        RunPhase();
+        g.Sommet = std::max(0, g.Sommet - 1);
+        PenduFlow::RunPhase(g);
         return;
     }
     if (top->state == 0) {
-        StartAction(*top);
+        StartAction(g, *top);
         return;
     }
     if (top->duration >= 0) {
-        const qint64 age = now_ - top->start;
+        const qint64 age = g.now_ - top->start;
         if (age > top->duration)
-            Finish(*top);
-        else if (2 * age >= top->duration && ActionArrived(*top))
+            Finish(g, *top);
+        else if (2 * age >= top->duration && ActionArrived(g, *top))
             top->state = kDone;
     }
 }

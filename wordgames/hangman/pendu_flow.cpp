@@ -1,160 +1,162 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PenduGame: the round state machine, run when no action is pending, and
+// PenduFlow: the round state machine, run when no action is pending, and
 // the status line.
+#include "wordgames/hangman/pendu_flow.h"
 #include "framework/core/code_page_text.h"
 #include "framework/core/game_settings.h"
 #include "wordgames/common/end_of_word_game.h"
+
 #include "wordgames/hangman/pendu_game.h"
 
 namespace hangman {
 
-void PenduGame::StartNextRound()
+void PenduFlow::StartNextRound(PenduGame &g)
 {
-    Phase = Tphase{GuesserIsComputer() ? 11 : 1, now_, 0, {}};
+    g.Phase = Tphase{g.GuesserIsComputer() ? 11 : 1, g.now_, 0, {}};
 }
 
-void PenduGame::RunPhase()
+void PenduFlow::RunPhase(PenduGame &g)
 {
-    Tphase &p = Phase;
+    Tphase &p = g.Phase;
     switch (p.state) {
     case -2:
         if (p.step == 0) {
-            Title(QStringLiteral("Initialisation"));
-            if (hooks.scores)
-                hooks.scores(false);
-            Table.StopMovements();
+            g.Title(QStringLiteral("Initialisation"));
+            if (g.hooks.scores)
+                g.hooks.scores(false);
+            g.Table.StopMovements();
             p.step = 1;
-            MotATrouver = Masque = "PENDU";
-            Table.Range();
-            Empile('L', Masque);
+            g.MotATrouver = g.Masque = "PENDU";
+            g.Table.Range();
+            g.Empile('L', g.Masque);
         } else if (p.step == 1) {
             p.step = 2;
-            Title(QStringLiteral("Configuration"));
-            Empile('C');
+            g.Title(QStringLiteral("Configuration"));
+            g.Empile('C');
         } else if (p.step == 2) {
             for (int n = 1; n <= kPlayerSlots; ++n) {
-                settings_->Players[std::size_t(n)].Score = 0;
-                settings_->Players[std::size_t(n)].TimeMs = 0;
+                g.settings_->Players[std::size_t(n)].Score = 0;
+                g.settings_->Players[std::size_t(n)].TimeMs = 0;
             }
-            StartNextRound();
-            Title(QStringLiteral("Initialisation"));
-            if (hooks.scores)
-                hooks.scores(true);
+            StartNextRound(g);
+            g.Title(QStringLiteral("Initialisation"));
+            if (g.hooks.scores)
+                g.hooks.scores(true);
         }
         break;
     case 0:
         if (p.step == 0) {
-            if (AllComputers())
+            if (g.AllComputers())
                 p.step = 1;
         } else if (p.step == 1) {
-            Empile('T');
+            g.Empile('T');
             p.step = 2;
         } else if (p.step == 2) {
-            Empile('G');
+            g.Empile('G');
             p.step = 3;
         } else if (p.step == 3) {
-            Table.LettresSorties = 0;
-            Erreurs = 0;
-            ListeOrdi.reset();
-            StartNextRound();
+            g.Table.LettresSorties = 0;
+            g.Erreurs = 0;
+            g.ListeOrdi.reset();
+            StartNextRound(g);
         }
         break;
     case 1:
         if (p.step == 0) {
-            Table.Range();
-            Title(QStringLiteral("Distribution des lettres..."));
-            TireMot();
-            PointsManche = 0;
-            Erreurs = 0;
-            Empile('L', Masque);
+            g.Table.Range();
+            g.Title(QStringLiteral("Distribution des lettres..."));
+            g.TireMot();
+            g.PointsManche = 0;
+            g.Erreurs = 0;
+            g.Empile('L', g.Masque);
             p.step = 4;
         } else if (p.step == 4) {
-            Empile('B', ShownLetters());
-            p = Tphase{2, now_, 0, Masque};
+            g.Empile('B', g.ShownLetters());
+            p = Tphase{2, g.now_, 0, g.Masque};
         }
         break;
     case 2:
         if (p.step == 0) {
             p.step = 1;
-            DebutManche = now_;
+            g.DebutManche = g.now_;
         } else if (p.step == 1) {
-            p.step = Masque.find('*') != std::string::npos && Erreurs < NbEssais ? 2 : 9;
+            p.step = g.Masque.find('*') != std::string::npos && g.Erreurs < g.NbEssais ? 2 : 9;
         } else if (p.step == 3) {
             p.step = 1;
-            ShowLetter();
+            g.ShowLetter();
         } else if (p.step == 9) {
-            PointsManche = std::max(0, NbEssais - Erreurs);
-            std::string reveal(Masque.size(), ' ');
-            for (std::size_t i = 0; i < Masque.size() && i < MotATrouver.size(); ++i)
-                if (Masque[i] == '*')
-                    reveal[i] = MotATrouver[i];
-            Empile('V', reveal);
-            Empile('F');
-            AddRound();
-            p = Tphase{0, now_, 0, {}};
+            g.PointsManche = std::max(0, g.NbEssais - g.Erreurs);
+            std::string reveal(g.Masque.size(), ' ');
+            for (std::size_t i = 0; i < g.Masque.size() && i < g.MotATrouver.size(); ++i)
+                if (g.Masque[i] == '*')
+                    reveal[i] = g.MotATrouver[i];
+            g.Empile('V', reveal);
+            g.Empile('F');
+            g.AddRound();
+            p = Tphase{0, g.now_, 0, {}};
         }
         break;
     case 11:
         if (p.step == 0) {
-            Title(QStringLiteral("Distribution des lettres..."));
+            g.Title(QStringLiteral("Distribution des lettres..."));
             p.step = 1;
-            Table.Range();
+            g.Table.Range();
         } else if (p.step == 1) {
-            Empile('P');
+            g.Empile('P');
             p.step = 3;
         } else if (p.step == 3) {
-            PointsManche = 0;
-            Erreurs = 0;
-            Empile('L', Masque);
+            g.PointsManche = 0;
+            g.Erreurs = 0;
+            g.Empile('L', g.Masque);
             p.step = 4;
         } else if (p.step == 4) {
-            Empile('B', ShownLetters());
-            p = Tphase{12, now_, 0, p.text};
+            g.Empile('B', g.ShownLetters());
+            p = Tphase{12, g.now_, 0, p.text};
         }
         break;
     case 12:
         if (p.step == 0) {
             p.step = 1;
-            DebutManche = now_;
+            g.DebutManche = g.now_;
         } else if (p.step == 1) {
-            if (Masque.find('*') == std::string::npos) {
-                MotATrouver = Masque;
+            if (g.Masque.find('*') == std::string::npos) {
+                g.MotATrouver = g.Masque;
                 p.step = 9;
-            } else if (Erreurs < NbEssais) {
-                LettreJouee = ChoixLettre();
-                Empile('J');
+            } else if (g.Erreurs < g.NbEssais) {
+                g.LettreJouee = g.ChoixLettre();
+                g.Empile('J');
                 p.step = 2;
             } else {
                 p.step = 9;
             }
         } else if (p.step == 2) {
-            if (AllComputers() || MotATrouver.find('*') == std::string::npos) {
-                ShowLetter();
+            if (g.AllComputers() || g.MotATrouver.find('*') == std::string::npos) {
+                g.ShowLetter();
                 p.step = 1;
             } else {
-                Empile('R', std::string(1, LettreJouee));
+                g.Empile('R', std::string(1, g.LettreJouee));
                 p.step = 3;
             }
         } else if (p.step == 3) {
-            if (Masque == MasqueAvant)
-                ++Erreurs;
+            if (g.Masque == g.MasqueAvant)
+                ++g.Erreurs;
             p.step = 1;
         } else if (p.step == 9) {
-            PointsManche = std::max(0, NbEssais - Erreurs);
-            if (Masque.find('*') != std::string::npos) {
-                Empile('W');
+            g.PointsManche = std::max(0, g.NbEssais - g.Erreurs);
+            if (g.Masque.find('*') != std::string::npos) {
+                g.Empile('W');
                 p.step = 10;
             } else {
                 p.step = 11;
             }
         } else if (p.step == 10) {
             p.step = 11;
-            if (hooks.hideAnswerPanel)
-                hooks.hideAnswerPanel();
+            if (g.hooks.hideAnswerPanel)
+                g.hooks.hideAnswerPanel();
         } else if (p.step == 11) {
-            Empile('F');
-            AddRound();
-            p = Tphase{0, now_, 0, {}};
+            g.Empile('F');
+            g.AddRound();
+            p = Tphase{0, g.now_, 0, {}};
         }
         break;
     default:
@@ -162,16 +164,16 @@ void PenduGame::RunPhase()
     }
 }
 
-QString PenduGame::StatusText() const
+QString PenduFlow::StatusText(const PenduGame &g)
 {
-    if (GameOver) {
-        return EndOfWordGameText(*settings_);
+    if (g.GameOver) {
+        return EndOfWordGameText(*g.settings_);
     }
-    if (Paused)
+    if (g.Paused)
         return QStringLiteral("En pause... Appuyez sur une touche pour continuer.");
-    const QString player = Name(settings_->CurrentPlayer);
-    if (Sommet > 0 && Actions[std::size_t(Sommet)].state != kDone) {
-        const Taction &action = Actions[std::size_t(Sommet)];
+    const QString player = g.Name(g.settings_->CurrentPlayer);
+    if (g.Sommet > 0 && g.Actions[std::size_t(g.Sommet)].state != kDone) {
+        const Taction &action = g.Actions[std::size_t(g.Sommet)];
         switch (action.kind) {
         case 'B': {
             QStringList letters;
@@ -186,38 +188,38 @@ QString PenduGame::StatusText() const
         case 'G':
             return QStringLiteral("Changement de joueur. ");
         case 'J':
-            return QStringLiteral("%1 joue la lettre « %2 ».").arg(player, QChar::fromLatin1(LettreJouee));
+            return QStringLiteral("%1 joue la lettre « %2 ».").arg(player, QChar::fromLatin1(g.LettreJouee));
         case 'L':
-            return QStringLiteral("Distribution des cartes pour le mot « %1 »").arg(FromCodePage(Masque));
+            return QStringLiteral("Distribution des cartes pour le mot « %1 »").arg(FromCodePage(g.Masque));
         case 'P':
             return QStringLiteral("Proposez un mot.");
         case 'R':
             return QStringLiteral("Indiquez les lettres correctes. La lettre jouée par %1 est « %2 »")
-                .arg(player, QChar::fromLatin1(LettreJouee));
+                .arg(player, QChar::fromLatin1(g.LettreJouee));
         case 'T':
             return QStringLiteral("Retour des cartes dans le talon...");
         case 'V':
             return QStringLiteral("Retournenent des cartes");
         default:
-            return lastStatus_;
+            return g.lastStatus_;
         }
     }
-    switch (Phase.state) {
+    switch (g.Phase.state) {
     case 0: {
         QString text =
             QStringLiteral("Appuyez sur une touche pour continuer. Le joueur %1 a marqué %2 points.")
                 .arg(player)
-                .arg(PointsManche);
-        if (!MotATrouver.empty())
-            text += QStringLiteral(" Le mot à trouver était « %1 ».").arg(FromCodePage(MotATrouver));
+                .arg(g.PointsManche);
+        if (!g.MotATrouver.empty())
+            text += QStringLiteral(" Le mot à trouver était « %1 ».").arg(FromCodePage(g.MotATrouver));
         return text;
     }
     case 1:
     case 11:
         return QStringLiteral("Initialisation");
     case 2:
-        return Phase.step == 2 ? QStringLiteral("C'est à %1 de proposer une lettre.").arg(player)
-                               : lastStatus_;
+        return g.Phase.step == 2 ? QStringLiteral("C'est à %1 de proposer une lettre.").arg(player)
+                                 : g.lastStatus_;
     case 99:
         return QStringLiteral("Fermeture de la fenêtre");
     case -2:

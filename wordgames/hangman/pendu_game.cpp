@@ -8,6 +8,8 @@
 
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
+#include "wordgames/hangman/pendu_actions.h"
+#include "wordgames/hangman/pendu_flow.h"
 #include "wordgames/hangman/pendu_record.h"
 
 namespace hangman {
@@ -147,7 +149,7 @@ void PenduGame::OtherProposal()
     Taction *top = Top();
     if (!top || top->kind != 'P')
         return;
-    StartAction(*top);
+    PenduActions::StartAction(*this, *top);
 }
 
 std::string PenduGame::Validate(const std::string &typed, bool automatic)
@@ -432,7 +434,7 @@ bool PenduGame::CharacterKey(char c)
 void PenduGame::FinishHalfDoneTop()
 {
     if (Taction *top = Top(); top && top->duration >= 0 && 2 * (now_ - top->start) > top->duration)
-        Finish(*top);
+        PenduActions::Finish(*this, *top);
 }
 
 bool PenduGame::KeepsTypedLetters() const
@@ -526,6 +528,26 @@ void PenduGame::Write(savefile::TypedWriter &writer) const
 bool PenduGame::Read(savefile::TypedReader &reader)
 {
     return PenduRecord::Read(*this, reader);
+}
+
+void PenduGame::Tick(qint64 nowMs, double sceneSeconds)
+{
+    PenduActions::Tick(*this, nowMs, sceneSeconds);
+}
+
+QString PenduGame::StatusText() const
+{
+    return PenduFlow::StatusText(*this);
+}
+
+void PenduGame::Empile(char kind, const std::string &text)
+{
+    PenduActions::Empile(*this, kind, text);
+}
+
+void PenduGame::FinishTop()
+{
+    PenduActions::FinishTop(*this);
 }
 
 } // namespace hangman

@@ -178,14 +178,9 @@ public:
     bool GuesserPlays() const { return Phase.state == 2 || Phase.state == 12; }
 
 private:
-    // Works on the top action, or runs the round when none is pending.
-    void RunTop();
-    void StartAction(Taction &action);
-    bool ActionArrived(const Taction &action) const;
-    void Finish(Taction &action);
-    void ApplyEnds(const std::vector<PathEnd> &ends);
-    void RunPhase();
-    void StartNextRound();
+    friend class PenduActions;
+    friend class PenduFlow;
+
     void ReadSettings();
     void PlayLetter(char letter);
     // A key finishes the top action once more than half its time passed.

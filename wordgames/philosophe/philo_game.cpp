@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary.h"
 #include "framework/core/game_settings.h"
+#include "wordgames/philosophe/philo_flow.h"
 #include "wordgames/philosophe/philo_record.h"
 
 namespace philosophe {
@@ -450,6 +451,25 @@ void PhiloGame::Write(savefile::TypedWriter &writer) const
 bool PhiloGame::Read(savefile::TypedReader &reader)
 {
     return PhiloRecord::Read(*this, reader);
+}
+
+void PhiloGame::Tick()
+{
+    PhiloFlow::Tick(*this);
+}
+
+QString PhiloGame::StatusText(bool closing, bool paused) const
+{
+    return PhiloFlow::StatusText(*this, closing, paused);
+}
+
+int PhiloGame::Winner() const
+{
+    int best = 1;
+    for (int n = 2; n <= settings_->PlayerCount; ++n)
+        if (settings_->Players[std::size_t(n)].Score > settings_->Players[std::size_t(best)].Score)
+            best = n;
+    return best;
 }
 
 } // namespace philosophe

@@ -153,15 +153,13 @@ public:
     void SetHiddenWords(const TDictionnaire &hiddenWords) { hiddenWords_ = &hiddenWords; }
 
 private:
+    friend class PhiloFlow;
+
     void SetLength(int length);
     void ClearEntries();
     void PushEntry(const std::string &word);
     void AfterMarked();
     void RecordMark(const Mark &mark);
-    void Abandon();
-    void EndRound();
-    void ChangePlayer();
-    void CheckEndOfGame();
     void CheckSetterMarks(const std::string &typed);
     void Redraw();
     int Guesser() const;
@@ -170,7 +168,6 @@ private:
     void Status(const QString &text) const;
     void Busy(bool on) const;
     bool Halted() const { return halted && halted(); }
-    void StartConfiguredGame();
 
     GameSettings *settings_;
     const TDictionnaire *dictionary_;
