@@ -21,8 +21,10 @@
 #include "support/temp_settings.h"
 #include "support/word_game_fixtures.h"
 #include "window_test_support.h"
-#include "wordgames/hangman/pendu_panels.h"
+#include "wordgames/hangman/pendu_answer_panel.h"
+#include "wordgames/hangman/pendu_history_panel.h"
 #include "wordgames/hangman/pendu_window.h"
+#include "wordgames/hangman/pendu_word_panel.h"
 #include "wordgames/scene3d/scene_view.h"
 
 class PenduWindowTest : public ::testing::Test {

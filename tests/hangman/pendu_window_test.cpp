@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTextStream>
 
-#include "wordgames/hangman/pendu_panels.h"
+#include "wordgames/hangman/pendu_answer_panel.h"
+#include "wordgames/hangman/pendu_history_panel.h"
 #include "wordgames/hangman/pendu_scene.h"
+#include "wordgames/hangman/pendu_word_panel.h"
 
 namespace {
 QPoint PointOf(scene3d::SceneView &view, const QString &name)

@@ -9,7 +9,10 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "wordgames/philosophe/philo_panels.h"
+#include "wordgames/philosophe/philo_history_panel.h"
+#include "wordgames/philosophe/philo_mark_panel.h"
+#include "wordgames/philosophe/philo_proposals_panel.h"
+#include "wordgames/philosophe/philo_word_panel.h"
 
 namespace {
 QString Fixture(const char *name)

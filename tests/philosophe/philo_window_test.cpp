@@ -14,7 +14,10 @@
 #include <QTextStream>
 #include <QTreeWidget>
 
-#include "wordgames/philosophe/philo_panels.h"
+#include "wordgames/philosophe/philo_history_panel.h"
+#include "wordgames/philosophe/philo_mark_panel.h"
+#include "wordgames/philosophe/philo_proposals_panel.h"
+#include "wordgames/philosophe/philo_word_panel.h"
 
 bool PhiloWindowTest::WordPanelShown() const
 {

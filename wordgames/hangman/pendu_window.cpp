@@ -24,10 +24,12 @@
 #include "framework/core/main_window_link.h"
 #include "framework/core/tick_driver.h"
 #include "framework/widgets/config_dialog.h"
-#include "wordgames/hangman/pendu_panels.h"
+#include "wordgames/hangman/pendu_answer_panel.h"
+#include "wordgames/hangman/pendu_history_panel.h"
 #include "wordgames/hangman/pendu_scene.h"
 #include "wordgames/hangman/pendu_texts.h"
 #include "wordgames/hangman/pendu_window_file.h"
+#include "wordgames/hangman/pendu_word_panel.h"
 #include "wordgames/scene3d/scene_view.h"
 
 TFPendu::TFPendu(QWidget *parent, const QString &dictionaryFile)

@@ -11,11 +11,13 @@
 #include "framework/widgets/config_dialog.h"
 #include "framework/widgets/help_window.h"
 #include "framework/widgets/page_canvas.h"
-#include "wordgames/hangman/pendu_panels.h"
+#include "wordgames/hangman/pendu_answer_panel.h"
+#include "wordgames/hangman/pendu_history_panel.h"
 #include "wordgames/hangman/pendu_scene.h"
 #include "wordgames/hangman/pendu_texts.h"
 #include "wordgames/hangman/pendu_window.h"
 #include "wordgames/hangman/pendu_window_file.h"
+#include "wordgames/hangman/pendu_word_panel.h"
 
 void PenduWindowFile::SaveGame(savefile::TypedWriter &writer)
 {

@@ -23,9 +23,12 @@
 #include "framework/core/tick_driver.h"
 #include "framework/widgets/config_dialog.h"
 #include "wordgames/philosophe/philo_board.h"
-#include "wordgames/philosophe/philo_panels.h"
+#include "wordgames/philosophe/philo_history_panel.h"
+#include "wordgames/philosophe/philo_mark_panel.h"
+#include "wordgames/philosophe/philo_proposals_panel.h"
 #include "wordgames/philosophe/philo_texts.h"
 #include "wordgames/philosophe/philo_window_file.h"
+#include "wordgames/philosophe/philo_word_panel.h"
 #include "wordgames/scene3d/scene_view.h"
 
 int TFPhilo::TickPeriod()

@@ -8,10 +8,13 @@
 #include "framework/widgets/config_dialog.h"
 #include "framework/widgets/help_window.h"
 #include "framework/widgets/page_canvas.h"
-#include "wordgames/philosophe/philo_panels.h"
+#include "wordgames/philosophe/philo_history_panel.h"
+#include "wordgames/philosophe/philo_mark_panel.h"
+#include "wordgames/philosophe/philo_proposals_panel.h"
 #include "wordgames/philosophe/philo_texts.h"
 #include "wordgames/philosophe/philo_window.h"
 #include "wordgames/philosophe/philo_window_file.h"
+#include "wordgames/philosophe/philo_word_panel.h"
 
 void PhiloWindowFile::SaveGame(savefile::TypedWriter &writer)
 {

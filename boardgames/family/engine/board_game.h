@@ -24,12 +24,15 @@
 #include "boardgames/family/engine/laid_tiles.h"
 #include "boardgames/family/engine/letters.h"
 #include "boardgames/family/engine/move.h"
+#include "boardgames/family/engine/move_history.h"
 #include "boardgames/family/engine/move_recorder.h"
 #include "boardgames/family/engine/move_search.h"
 #include "boardgames/family/engine/move_validator.h"
+#include "boardgames/family/engine/racks.h"
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/tile.h"
-#include "boardgames/family/engine/tile_containers.h"
+#include "boardgames/family/engine/tile_bag.h"
+#include "boardgames/family/engine/tile_board.h"
 
 namespace savefile {
 class TypedWriter;

@@ -13,9 +13,12 @@
 #include "boardgames/family/engine/board_layout.h"
 #include "boardgames/family/engine/game_rules.h"
 #include "boardgames/family/engine/grid.h"
+#include "boardgames/family/engine/move_history.h"
+#include "boardgames/family/engine/racks.h"
 #include "boardgames/family/engine/random.h"
 #include "boardgames/family/engine/tile.h"
-#include "boardgames/family/engine/tile_containers.h"
+#include "boardgames/family/engine/tile_bag.h"
+#include "boardgames/family/engine/tile_board.h"
 
 namespace boardgame {
 
